@@ -1,0 +1,56 @@
+// Fixed-capacity, 1-based, bounds-checked table: the storage of every model list.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+template <class T, int Capacity>
+class Table {
+public:
+    static constexpr int capacity = Capacity;
+
+    int size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    bool full() const { return size_ >= Capacity; }
+    bool valid(int i) const { return i >= 1 && i <= size_; }
+
+    T& operator[](int i) { return items_[Check(i)]; }
+    const T& operator[](int i) const { return items_[Check(i)]; }
+    // Slots up to the capacity, whether in use or not (for positional files).
+    T& slot(int i) { return items_[CheckSlot(i)]; }
+    const T& slot(int i) const { return items_[CheckSlot(i)]; }
+
+    void clear() {
+        for (int i = 0; i < Capacity; ++i) items_[i] = T{};
+        size_ = 0;
+    }
+    // Sets the number of entries in use; beyond the capacity is a logic error.
+    void resize(int n) {
+        if (n < 0 || n > Capacity) throw std::out_of_range("table size " + std::to_string(n));
+        for (int i = n; i < size_; ++i) items_[i] = T{};
+        size_ = n;
+    }
+    T& push_back(const T& item) {
+        if (full()) throw std::out_of_range("table full");
+        items_[size_] = item;
+        return items_[size_++];
+    }
+
+    T* begin() { return items_.data(); }
+    T* end() { return items_.data() + size_; }
+    const T* begin() const { return items_.data(); }
+    const T* end() const { return items_.data() + size_; }
+
+private:
+    size_t Check(int i) const {
+        if (i < 1 || i > size_) throw std::out_of_range("table index " + std::to_string(i));
+        return static_cast<size_t>(i - 1);
+    }
+    size_t CheckSlot(int i) const {
+        if (i < 1 || i > Capacity) throw std::out_of_range("table slot " + std::to_string(i));
+        return static_cast<size_t>(i - 1);
+    }
+    std::array<T, Capacity> items_{};
+    int size_ = 0;
+};
