@@ -1,5 +1,6 @@
 #include "shell/summary.h"
 
+#include "shell/navigation.h"
 #include "shell/startup.h"
 #include "extracts/extracts.h"
 #include "timetable/timetable.h"
@@ -14,5 +15,7 @@ std::vector<std::string> SummaryLines(const Model& model, const Clock& clock) {
     lines.push_back("specialisations: " + std::to_string(model.specialisations.size()));
     lines.push_back("extract lines: " + std::to_string(ExtractLineCount(model)));
     lines.push_back("placed lessons: " + std::to_string(PlacedLessonCount(model)));
+    // The main menu's caption after start-up, with the lesson running at the clock's moment.
+    lines.push_back("caption: " + CaptionFor(model, ScreenId::kMainMenu, PresentMoment(model, clock)));
     return lines;
 }
