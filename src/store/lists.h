@@ -1,0 +1,31 @@
+// Cells of the room list and the group list screens. Row 0 is the heading row.
+#pragma once
+#include <string>
+
+#include "store/textutil.h"
+
+struct Model;
+
+struct ListColumn {
+    const char* heading;
+    int width;
+};
+inline constexpr int kRoomListColumns = 5;
+inline constexpr int kGroupListColumns = 9;
+extern const ListColumn kRoomListColumn[kRoomListColumns];
+extern const ListColumn kGroupListColumn[kGroupListColumns];
+
+inline constexpr Colour kListHeadingColour = 0xD4D0C8;  // the grids' fixed heading row
+inline constexpr Colour kListCellColour = 0xFFFBF0;
+inline constexpr Colour kDutyGroupColour = 0x00FFFF;
+
+struct ListCell {
+    std::string text;
+    Colour background = kListCellColour;
+};
+
+// Rows in use: the heading and one row per room or group.
+int RoomListRows(const Model& model);
+int GroupListRows(const Model& model);
+ListCell RoomListCell(const Model& model, int row, int column);
+ListCell GroupListCell(const Model& model, int row, int column);
