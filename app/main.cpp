@@ -15,10 +15,11 @@ int main(int argc, char** argv) {
     SetDecimalSeparator(DecimalSeparatorFromLocale());
     std::setlocale(LC_NUMERIC, "C");
 
-    auto model = std::make_unique<Model>();
+    auto college = std::make_unique<College>();
+    Session session;
     QtDialogs dialogs;
     SystemClock clock;
-    MainWindow window(*model, dialogs, clock);
+    MainWindow window(*college, session, dialogs, clock);
     dialogs.SetParent(&window);
     AddAllScreens(window);
     window.show();

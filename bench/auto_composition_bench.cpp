@@ -17,7 +17,8 @@ namespace {
 
 struct FullCollege {
     std::string dir;
-    std::unique_ptr<Model> loaded = std::make_unique<Model>();
+    std::unique_ptr<College> loaded = std::make_unique<College>();
+    Session session;
     int group = 0;
 
     FullCollege() {
@@ -26,7 +27,7 @@ struct FullCollege {
         std::filesystem::create_directories(dir);
         WriteDemoCollege(dir, DemoOptions{.full = true});
         FixedClock clock(DateTime{2024, 9, 2, 1, 10, 0, 0});
-        RunStartup(*loaded, dir, clock);
+        RunStartup(*loaded, session, dir, clock);
         // The group with the most whole-group hours, its whole-group lessons cleared
         // as the menu item does, so that every run composes a whole week.
         int most = -1;
@@ -36,24 +37,25 @@ struct FullCollege {
                 if (x.teacherGroup != "-" && x.teacherGroup != kUnknownTeacher) hours += x.hoursGroup;
             if (hours > most) most = hours, group = g;
         }
-        loaded->sel.group = group;
+        session.sel.group = group;
         ScriptedDialogs ok;
         ok.ConfirmWith(true);
-        ClearWholeGroupLessons(*loaded, ok);
+        ClearWholeGroupLessons(*loaded, session, ok);
     }
     ~FullCollege() { std::filesystem::remove_all(dir); }
 };
 
 void BM_ComposeOneGroupOfTheFullCollege(benchmark::State& state) {
     static FullCollege college;
-    auto model = std::make_unique<Model>();
+    auto model = std::make_unique<College>();
+    Session session;
     size_t lessons = 0;
     for (auto _ : state) {
         state.PauseTiming();
         *model = *college.loaded;  // the same starting week every run
-        model->sel.group = college.group;
+        session = college.session;
         state.ResumeTiming();
-        lessons = ComposeWholeGroupLines(*model).size();
+        lessons = ComposeWholeGroupLines(*model, session).size();
     }
     state.counters["lessons"] = static_cast<double>(lessons);
     state.counters["groups"] = college.loaded->groups.size();

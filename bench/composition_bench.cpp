@@ -12,51 +12,59 @@
 #include "platform/clock.h"
 #include "shell/startup.h"
 #include "base/textfile.h"
+#include "composition/composition.h"
+#include "extracts/extracts.h"
 
 namespace {
 
-Model& FullCollege() {
-    static std::unique_ptr<Model> model = [] {
+struct Loaded {
+    std::unique_ptr<College> college = std::make_unique<College>();
+    Session session;
+};
+
+Loaded& FullCollege() {
+    static std::unique_ptr<Loaded> loaded = [] {
         const std::string dir =
             (std::filesystem::temp_directory_path() / ("urokoset-bench-" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(dir);
         WriteDemoCollege(dir, DemoOptions{.full = true});
-        auto m = std::make_unique<Model>();
-        RunStartup(*m, dir, FixedClock(DateTime{}));
+        auto l = std::make_unique<Loaded>();
+        RunStartup(*l->college, l->session, dir, FixedClock(DateTime{}));
         std::filesystem::remove_all(dir);
         // The busiest group, in the placing mode of its first line, so every colour rule runs.
-        m->sel.group = 1;
-        SelectExtractLine(*m, 1, 2);
-        return m;
+        l->session.sel.group = 1;
+        SelectExtractLine(*l->college, l->session, 1, 2);
+        return l;
     }();
-    return *model;
+    return *loaded;
 }
 
 void RedrawScreen(benchmark::State& state) {
-    Model& m = FullCollege();
+    College& m = *FullCollege().college;
+    Session& session = FullCollege().session;
     size_t sink = 0;
     for (auto _ : state) {
-        const CompositionStatus keep = m.composition.status;
-        RedrawGroupComposition(m);  // placed counts and room occupancy
-        m.composition.status = keep;
-        for (int r = 0; r < ExtractGridRows(m); ++r)
-            for (int c = 0; c < 4; ++c) sink += ExtractGridCell(m, r, c).text.size();
+        const CompositionStatus keep = session.Get<CompositionState>().status;
+        RedrawGroupComposition(m, session);  // placed counts and room occupancy
+        session.Get<CompositionState>().status = keep;
+        for (int r = 0; r < ExtractGridRows(m, session); ++r)
+            for (int c = 0; c < 4; ++c) sink += ExtractGridCell(m, session, r, c).text.size();
         for (int d = 1; d <= kDays; ++d)
             for (int r = 0; r <= kLessons; ++r)
-                for (int c = 0; c < 5; ++c) sink += DayTableCell(m, d, r, c).text.size();
-        for (int room = 1; room <= m.rooms.size(); ++room) sink += RoomTableCell(m, room).text.size();
+                for (int c = 0; c < 5; ++c) sink += DayTableCell(m, session, d, r, c).text.size();
+        for (int room = 1; room <= m.rooms.size(); ++room) sink += RoomTableCell(m, session, room).text.size();
         for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 13; ++c) sink += CompactChooserCell(m, r, c).text.size();
+            for (int c = 0; c < 13; ++c) sink += CompactChooserCell(m, session, r, c).text.size();
         for (int d = 1; d <= kPlanDivisions && d <= m.divisions.size(); ++d)
             for (int r = 0; r < kCourses; ++r)
-                for (int c = 0; c < m.divisions[d].columns; ++c) sink += DivisionTableCell(m, d, r, c).text.size();
+                for (int c = 0; c < m.divisions[d].columns; ++c) sink += DivisionTableCell(m, session, d, r, c).text.size();
         benchmark::DoNotOptimize(sink);
     }
 }
 BENCHMARK(RedrawScreen)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void DerivedTablesOnly(benchmark::State& state) {
-    Model& m = FullCollege();
+    College& m = *FullCollege().college;
     for (auto _ : state) {
         ComputePlacedCounts(m);
         ComputeRoomOccupancy(m);

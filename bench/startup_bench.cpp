@@ -24,8 +24,9 @@ struct FullCollege {
         dir = (std::filesystem::temp_directory_path() / "urk-bench-full").string();
         std::filesystem::remove_all(dir);
         WriteDemoCollege(dir, DemoOptions{true});
-        auto model = std::make_unique<Model>();
-        RunStartup(*model, dir, FixedClock(DateTime{}));
+        auto model = std::make_unique<College>();
+        Session session;
+        RunStartup(*model, session, dir, FixedClock(DateTime{}));
         const AppConfig& c = model->config;
         files.push_back(dir + "/urk-jer.ini");
         for (const std::string* folder : {&c.settingsFolder, &c.listsFolder, &c.dataFolder})
@@ -37,22 +38,23 @@ struct FullCollege {
     ~FullCollege() { std::filesystem::remove_all(dir); }
 };
 
-FullCollege& College() {
+FullCollege& Full() {
     static FullCollege college;
     return college;
 }
 
 size_t ReadAll() {
     size_t bytes = 0;
-    for (const std::string& f : College().files) bytes += ReadFileBytes(f).size();
+    for (const std::string& f : Full().files) bytes += ReadFileBytes(f).size();
     return bytes;
 }
 
 // One start-up: a new model, loaded. The model is handed back so that its
 // destruction, which the program does only at exit, stays out of the timing.
-std::unique_ptr<Model> Load() {
-    auto model = std::make_unique<Model>();
-    RunStartup(*model, College().dir, FixedClock(DateTime{}));
+std::unique_ptr<College> Load() {
+    auto model = std::make_unique<College>();
+    Session session;
+    RunStartup(*model, session, Full().dir, FixedClock(DateTime{}));
     benchmark::DoNotOptimize(model->loaded);
     return model;
 }
@@ -71,15 +73,15 @@ double MedianMs(F f, int runs) {
 }
 
 void BM_RawRead(benchmark::State& state) {
-    College();
+    Full();
     size_t bytes = 0;
     for (auto _ : state) bytes = ReadAll();
-    state.counters["files"] = static_cast<double>(College().files.size());
+    state.counters["files"] = static_cast<double>(Full().files.size());
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 void BM_StartupLoad(benchmark::State& state) {
-    College();
+    Full();
     for (auto _ : state) {
         auto model = Load();
         state.PauseTiming();

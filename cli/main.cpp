@@ -12,6 +12,7 @@
 #include "shell/startup.h"
 #include "shell/summary.h"
 #include "store/groups.h"
+#include "store/rooms.h"
 #include "base/textfile.h"
 #include "composition/auto_composition.h"
 #include "timetable/bells.h"
@@ -29,7 +30,7 @@ int Usage() {
     return 2;
 }
 
-void PrintNow(const Model& model, const Clock& clock) {
+void PrintNow(const College& model, const Clock& clock) {
     NowState s = ComputeNowState(model, clock);
     std::cout << "today: " << s.today << "\n"
               << "now: " << s.now << "\n"
@@ -41,30 +42,21 @@ void PrintNow(const Model& model, const Clock& clock) {
 
 // Prints the week-table cells of a group, teacher or room: one line per day and
 // lesson whose columns 1..3 are not all empty. False when KEY names nothing.
-bool PrintWeek(Model& model, const std::string& kind, const std::string& key) {
-    int department = 0, position = 0;
-    if (kind == "group") {
-        for (int g = 1; g <= model.groups.size(); ++g)
-            if (model.groups[g].number == key) position = g;
-    } else if (kind == "teacher") {
-        for (int d = 1; d <= model.departments.size(); ++d)
-            for (int t = 1; t <= model.departments[d].teachers.size(); ++t)
-                if (model.departments[d].teachers[t].surname == key) department = d, position = t;
-    } else if (kind == "room") {
-        for (int r = 1; r <= model.rooms.size(); ++r)
-            if (model.rooms[r].number == key) position = r;
-    }
-    if (position == 0) return false;
+bool PrintWeek(const College& college, const Session& session, const std::string& kind, const std::string& key) {
+    const TeacherPosition teacher = kind == "teacher" ? FindTeacher(college, key) : TeacherPosition{};
+    const int group = kind == "group" ? GroupPosition(college, key) : 0;
+    const int room = kind == "room" ? RoomPosition(college, key) : 0;
+    if (!teacher && group == 0 && room == 0) return false;
     for (int day = 1; day <= 6; ++day)
         for (int lesson = 1; lesson <= 14; ++lesson) {
             std::string cols[4];
             for (int c = 1; c <= 3; ++c) {
-                if (kind == "group")
-                    cols[c] = GroupWeekCell(model, position, day, lesson, c).text;
-                else if (kind == "teacher")
-                    cols[c] = TeacherWeekCell(model, department, position, day, lesson, c).text;
+                if (group != 0)
+                    cols[c] = GroupWeekCell(college, session, group, day, lesson, c).text;
+                else if (teacher)
+                    cols[c] = TeacherWeekCell(college, session, teacher.department, teacher.teacher, day, lesson, c).text;
                 else
-                    cols[c] = RoomWeekCell(model, position, day, lesson, c).text;
+                    cols[c] = RoomWeekCell(college, session, room, day, lesson, c).text;
             }
             if (cols[1].empty() && cols[2].empty() && cols[3].empty()) continue;
             std::cout << day << "\t" << lesson << "\t" << cols[1] << "\t" << cols[2] << "\t" << cols[3] << "\n";
@@ -74,7 +66,7 @@ bool PrintWeek(Model& model, const std::string& kind, const std::string& key) {
 
 // Automatic composition of one group, as the "Автомат" menu item runs it: one
 // line per lesson placed, in the order placed.
-int Compose(Model& model, const std::string& number) {
+int Compose(College& model, Session& session, const std::string& number) {
     if (!model.config.autoCompositionAllowed) {
         std::cerr << "compose: automatic composition is not allowed in this catalog\n";
         return 1;
@@ -84,8 +76,8 @@ int Compose(Model& model, const std::string& number) {
         std::cerr << "compose: no group \"" << number << "\"\n";
         return 1;
     }
-    model.sel.group = group;
-    for (const PlacedLesson& p : ComposeWholeGroupLines(model))
+    session.sel.group = group;
+    for (const PlacedLesson& p : ComposeWholeGroupLines(model, session))
         std::cout << p.day << "\t" << p.lesson << "\t" << p.discipline << "\t" << p.teacher << "\t" << p.room << "\n";
     return 0;
 }
@@ -118,9 +110,10 @@ int main(int argc, char** argv) {
     }
     if (args.empty()) return Usage();
 
-    auto model = std::make_unique<Model>();
+    auto model = std::make_unique<College>();
+    Session session;
     try {
-        RunStartup(*model, folder, *clock);
+        RunStartup(*model, session, folder, *clock);
     } catch (const FileError& e) {
         std::cerr << e.Describe() << "\n";
         return 1;
@@ -132,7 +125,7 @@ int main(int argc, char** argv) {
     try {
         const std::string& command = args[0];
         if (command == "summary" && args.size() == 1) {
-            for (const std::string& line : SummaryLines(*model, *clock)) std::cout << line << "\n";
+            for (const std::string& line : SummaryLines(*model, session, *clock)) std::cout << line << "\n";
             return 0;
         }
         if (command == "now" && args.size() == 1) {
@@ -141,11 +134,11 @@ int main(int argc, char** argv) {
         }
         if (command == "week" && args.size() == 3 &&
             (args[1] == "group" || args[1] == "teacher" || args[1] == "room")) {
-            if (PrintWeek(*model, args[1], args[2])) return 0;
+            if (PrintWeek(*model, session, args[1], args[2])) return 0;
             std::cerr << "week: no " << args[1] << " \"" << args[2] << "\"\n";
             return 1;
         }
-        if (command == "compose" && args.size() == 2) return Compose(*model, args[1]);
+        if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
     } catch (const FileError& e) {
         std::cerr << e.Describe() << "\n";
         return 1;

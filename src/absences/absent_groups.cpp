@@ -1,9 +1,11 @@
 #include "absences/absent_groups.h"
 
-#include "shell/model.h"
+#include "store/departments.h"
+#include "timetable/timetable_data.h"
 #include "base/text_index.h"
+#include "base/textutil.h"
 
-void ComputeAbsentTeacherGroups(Model& model) {
+void ComputeAbsentTeacherGroups(TimetableData& model) {
     model.absentTeacherGroups.clear();
     if (model.absentTeachers.empty()) return;
     TextIndex absent(static_cast<size_t>(model.absentTeachers.size()));
@@ -22,4 +24,21 @@ void ComputeAbsentTeacherGroups(Model& model) {
                 }
         if (marked) model.absentTeacherGroups.push_back(g);
     }
+}
+
+void TogglePresence(TimetableData& model, int d, int t) {
+    Teacher& teacher = model.departments[d].teachers[t];
+    teacher.presence = Toggled(teacher.presence);
+    SaveAbsences(model, d);
+    RebuildAbsences(model);
+    ComputeAbsentTeacherGroups(model);
+}
+
+void MarkEverybodyPresent(TimetableData& model) {
+    for (int d = 1; d <= model.departments.size(); ++d) {
+        for (Teacher& t : model.departments[d].teachers) t.presence = 1;
+        SaveAbsences(model, d);
+    }
+    RebuildAbsences(model);
+    ComputeAbsentTeacherGroups(model);
 }

@@ -4,16 +4,17 @@
 #include <unordered_map>
 
 #include "platform/dialogs.h"
-#include "shell/model.h"
-#include "shell/navigation.h"
+#include "college/college.h"
+#include "college/session.h"
+#include "college/screens.h"
 #include "base/textfile.h"
 
 namespace {
 
-Teacher* CurrentTeacher(Model& m) {
-    if (!m.departments.valid(m.sel.department)) return nullptr;
-    Department& d = m.departments[m.sel.department];
-    return d.teachers.valid(m.sel.teacher) ? &d.teachers[m.sel.teacher] : nullptr;
+Teacher* CurrentTeacher(College& m, Session& session) {
+    if (!m.departments.valid(session.sel.department)) return nullptr;
+    Department& d = m.departments[session.sel.department];
+    return d.teachers.valid(session.sel.teacher) ? &d.teachers[session.sel.teacher] : nullptr;
 }
 
 void SetCode(Teacher& t, int day, int lesson, char code) {
@@ -31,7 +32,7 @@ int LessonsOnDay(const GroupTimetable& t, int day, const std::string& discipline
 
 // The room kept by a teacher: the last room of the list whose keeper text begins
 // with the teacher's name and that is free at (day, lesson); "" when none.
-std::string KeeperRoom(const Model& m, const std::string& teacher, int day, int lesson) {
+std::string KeeperRoom(const College& m, const Session& session, const std::string& teacher, int day, int lesson) {
     std::string room;
     for (int r = 1; r <= m.rooms.size(); ++r) {
         const std::string& keeper = m.rooms[r].keeper;
@@ -44,7 +45,7 @@ std::string KeeperRoom(const Model& m, const std::string& teacher, int day, int 
 
 // The placed counts of one group's extract. Only this group's timetable changes
 // while its lines are placed, so the other groups' counts stay as they are.
-void CountGroupLines(Model& m, int group) {
+void CountGroupLines(College& m, Session& session, int group) {
     const GroupTimetable& t = m.timetables[group];
     for (ExtractLine& line : m.extracts[group].lines) {
         line.placed = {};
@@ -57,7 +58,7 @@ void CountGroupLines(Model& m, int group) {
 // Room name -> position of its last match in the room list.
 using RoomPositions = std::unordered_map<std::string, int>;
 
-RoomPositions RoomPositionsOf(const Model& m) {
+RoomPositions RoomPositionsOf(const College& m, const Session& session) {
     RoomPositions positions;
     for (int r = 1; r <= m.rooms.size(); ++r) positions[m.rooms[r].number] = r;
     return positions;
@@ -66,7 +67,7 @@ RoomPositions RoomPositionsOf(const Model& m) {
 // The room occupancy of one (day, lesson) computed afresh, as ComputeRoomOccupancy()
 // computes it. Placing a lesson changes only that slot, so the whole table is then
 // as a full recomputation would leave it.
-void RecomputeRoomOccupancyAt(Model& m, const RoomPositions& positions, int day, int lesson) {
+void RecomputeRoomOccupancyAt(College& m, Session& session, const RoomPositions& positions, int day, int lesson) {
     for (int r = 1; r <= m.rooms.size(); ++r) m.roomOccupancy.cells[r][day][lesson] = 0;
     auto mark = [&](const std::string& room) {
         if (room == "-") return;
@@ -91,9 +92,9 @@ bool IsNoTeacher(const std::string& teacher) { return teacher == "-" || teacher 
 
 // One limit for all six days from an input box; an answer equal to the
 // default (which is also what Cancel returns) changes nothing.
-bool LimitForAllDays(Model& m, Dialogs& dialogs, const char* caption, const char* prompt, bool first) {
-    if (m.sel.screen != ScreenId::kGroupComposition || !m.lessonLimits.valid(m.sel.group)) return false;
-    LessonLimits& limits = m.lessonLimits[m.sel.group];
+bool LimitForAllDays(College& m, Session& session, Dialogs& dialogs, const char* caption, const char* prompt, bool first) {
+    if (session.sel.screen != ScreenId::kGroupComposition || !m.lessonLimits.valid(session.sel.group)) return false;
+    LessonLimits& limits = m.lessonLimits[session.sel.group];
     std::array<int, kDays + 1>& days = first ? limits.first : limits.last;
     const std::string def = std::to_string(days[1]);
     const std::string answer = dialogs.Input(caption, prompt, def);
@@ -101,22 +102,22 @@ bool LimitForAllDays(Model& m, Dialogs& dialogs, const char* caption, const char
     const long value = ParseInteger(answer);
     if (value < 1 || value > kLessons) return false;
     for (int d = 1; d <= kDays; ++d) days[d] = static_cast<int>(value);
-    SaveLessonLimits(m, m.sel.group);
+    SaveLessonLimits(m, session.sel.group);
     return true;
 }
 
 // Clears the current group's entries of the given parts (1 group, 2 sub1, 3 sub2),
 // freeing each teacher's lesson; the timetable file is written once.
-void ClearParts(Model& m, std::initializer_list<int> parts) {
-    const int g = m.sel.group;
+void ClearParts(College& m, Session& session, std::initializer_list<int> parts) {
+    const int g = session.sel.group;
     for (int d = 1; d <= kDays; ++d)
         for (int l = 1; l <= kLessons; ++l)
             for (int p : parts) {
                 LessonEntry& entry = m.timetables[g].at(d, l).part(p);
                 if (entry.empty()) continue;
-                if (FindTeacher(m, entry.teacher)) {
-                    SetCode(*CurrentTeacher(m), d, l, '0');
-                    SaveOccupancy(m, m.sel.department, m.sel.teacher);
+                if (SelectTeacher(session, FindTeacher(m, entry.teacher))) {
+                    SetCode(*CurrentTeacher(m, session), d, l, '0');
+                    SaveOccupancy(m, session.sel.department, session.sel.teacher);
                 }
                 entry = LessonEntry{};
             }
@@ -125,7 +126,7 @@ void ClearParts(Model& m, std::initializer_list<int> parts) {
 
 }  // namespace
 
-WeekMarks OccupiedLessons(const Model& model, int group) {
+WeekMarks OccupiedLessons(const College& model, const Session& session, int group) {
     WeekMarks marks{};
     const GroupTimetable& t = model.timetables[group];
     for (int d = 1; d <= kDays; ++d)
@@ -145,12 +146,12 @@ WeekMarks BusyLessons(const Teacher& teacher) {
     return marks;
 }
 
-void PlaceLine(Model& model, int line, const WeekMarks& occupied, const WeekMarks& busy,
+void PlaceLine(College& model, Session& session, int line, const WeekMarks& occupied, const WeekMarks& busy,
                std::vector<PlacedLesson>* placed) {
-    const int g = model.sel.group;
-    const RoomPositions positions = RoomPositionsOf(model);
+    const int g = session.sel.group;
+    const RoomPositions positions = RoomPositionsOf(model, session);
     ComputeRoomOccupancy(model);
-    Teacher* teacher = CurrentTeacher(model);
+    Teacher* teacher = CurrentTeacher(model, session);
     if (!teacher) return;
     const ExtractLine& x = model.extracts[g].lines[line];
     const std::string discipline = x.discipline;
@@ -167,25 +168,25 @@ void PlaceLine(Model& model, int line, const WeekMarks& occupied, const WeekMark
             LessonEntry& entry = t.at(d, l).group;
             entry.discipline = discipline;
             entry.teacher = name;
-            RecomputeRoomOccupancyAt(model, positions, d, l);
-            std::string room = KeeperRoom(model, name, d, l);
+            RecomputeRoomOccupancyAt(model, session, positions, d, l);
+            std::string room = KeeperRoom(model, session, name, d, l);
             if (!room.empty()) {
                 entry.room = room;
-                RecomputeRoomOccupancyAt(model, positions, d, l);
+                RecomputeRoomOccupancyAt(model, session, positions, d, l);
             }
             SaveGroupTimetable(model, g);
             SetCode(*teacher, d, l, '3');
-            SaveOccupancy(model, model.sel.department, model.sel.teacher);
-            CountGroupLines(model, g);
+            SaveOccupancy(model, session.sel.department, session.sel.teacher);
+            CountGroupLines(model, session, g);
             if (placed) placed->push_back({d, l, discipline, name, entry.room});
             if (x.placed[1] >= x.hoursGroup) return;
         }
     }
 }
 
-std::vector<PlacedLesson> ComposeWholeGroupLines(Model& model, const CaptionFunction& caption) {
+std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& session, const CaptionFunction& caption) {
     std::vector<PlacedLesson> placed;
-    const int g = model.sel.group;
+    const int g = session.sel.group;
     if (!model.groups.valid(g) || !model.extracts.valid(g) || !model.timetables.valid(g)) return placed;
     auto show = [&](const std::string& text) {
         if (caption) caption(text);
@@ -193,47 +194,47 @@ std::vector<PlacedLesson> ComposeWholeGroupLines(Model& model, const CaptionFunc
     struct Running {
         bool& flag;
         ~Running() { flag = false; }
-    } running{model.automat.running};
-    model.automat.running = true;
+    } running{session.Get<AutoCompositionState>().running};
+    session.Get<AutoCompositionState>().running = true;
     show(kAutoCompositionCaption);
     for (int i = 1; i <= model.extracts[g].lines.size(); ++i) {
         const ExtractLine& line = model.extracts[g].lines[i];
         if (IsNoTeacher(line.teacherGroup)) continue;
-        CountGroupLines(model, g);
+        CountGroupLines(model, session, g);
         if (line.hoursGroup == 0 || line.placed[1] >= line.hoursGroup) continue;
         show(line.discipline);
-        WeekMarks occupied = OccupiedLessons(model, g);
+        WeekMarks occupied = OccupiedLessons(model, session, g);
         // A teacher missing from every department list has no week to respect:
         // the line is left alone rather than placed against another teacher's week.
-        if (!FindTeacher(model, line.teacherGroup)) continue;
-        WeekMarks busy = BusyLessons(*CurrentTeacher(model));
-        PlaceLine(model, i, occupied, busy, &placed);
+        if (!SelectTeacher(session, FindTeacher(model, line.teacherGroup))) continue;
+        WeekMarks busy = BusyLessons(*CurrentTeacher(model, session));
+        PlaceLine(model, session, i, occupied, busy, &placed);
     }
     ComputePlacedCounts(model);
     return placed;
 }
 
-bool FirstLessonAllDays(Model& model, Dialogs& dialogs) {
-    return LimitForAllDays(model, dialogs, "Начало уроков на все дни недели", "1-й урок?", true);
+bool FirstLessonAllDays(College& model, Session& session, Dialogs& dialogs) {
+    return LimitForAllDays(model, session, dialogs, "Начало уроков на все дни недели", "1-й урок?", true);
 }
 
-bool LastLessonAllDays(Model& model, Dialogs& dialogs) {
-    return LimitForAllDays(model, dialogs, "Конец уроков на все дни недели", "Последний урок?", false);
+bool LastLessonAllDays(College& model, Session& session, Dialogs& dialogs) {
+    return LimitForAllDays(model, session, dialogs, "Конец уроков на все дни недели", "Последний урок?", false);
 }
 
-bool ClearWholeGroupLessons(Model& model, Dialogs& dialogs) {
-    if (!model.timetables.valid(model.sel.group)) return false;
+bool ClearWholeGroupLessons(College& model, Session& session, Dialogs& dialogs) {
+    if (!model.timetables.valid(session.sel.group)) return false;
     if (!dialogs.Confirm("Очистка расписания от дисциплин \"по групе\"", "Уверены, что хотите очистить расписание?"))
         return false;
-    ClearParts(model, {1});
+    ClearParts(model, session, {1});
     return true;
 }
 
-bool ClearSubgroupLessons(Model& model, Dialogs& dialogs) {
-    if (!model.timetables.valid(model.sel.group)) return false;
+bool ClearSubgroupLessons(College& model, Session& session, Dialogs& dialogs) {
+    if (!model.timetables.valid(session.sel.group)) return false;
     if (!dialogs.Confirm("Очистка расписания от дисциплин \"по подгруппам\"",
                          "Уверены, что хотите очистить расписание?"))
         return false;
-    ClearParts(model, {2, 3});
+    ClearParts(model, session, {2, 3});
     return true;
 }

@@ -8,7 +8,8 @@
 
 #include "store/departments.h"
 
-struct Model;
+struct College;
+class Session;
 struct ExtractLine;
 class Dialogs;
 
@@ -34,23 +35,23 @@ inline constexpr const char* kAutoCompositionCaption = "Ждите! Автома
 using WeekMarks = std::array<std::array<bool, kLessons + 1>, kDays + 1>;
 
 // Lessons where any entry of the group has a discipline.
-WeekMarks OccupiedLessons(const Model& model, int group);
+WeekMarks OccupiedLessons(const College& model, const Session& session, int group);
 // Lessons where the teacher's code is not "0".
 WeekMarks BusyLessons(const Teacher& teacher);
 
 // Places the whole-group lessons of extract line `line` of the current group
-// (model.sel.group) for the current teacher, avoiding the two snapshots. Every
+// (session.sel.group) for the current teacher, avoiding the two snapshots. Every
 // lesson is saved at once.
-void PlaceLine(Model& model, int line, const WeekMarks& occupied, const WeekMarks& busy,
+void PlaceLine(College& model, Session& session, int line, const WeekMarks& occupied, const WeekMarks& busy,
                std::vector<PlacedLesson>* placed = nullptr);
 
 // Every whole-group line of the current group still lacking lessons, in line order.
-std::vector<PlacedLesson> ComposeWholeGroupLines(Model& model, const CaptionFunction& caption = {});
+std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& session, const CaptionFunction& caption = {});
 
 // The "Автомат" items (the limits display and its form are switched by the group
 // composition screen's own toggles). The limits items act only on the group
 // composition screen; true when something changed (the caller then redraws).
-bool FirstLessonAllDays(Model& model, Dialogs& dialogs);
-bool LastLessonAllDays(Model& model, Dialogs& dialogs);
-bool ClearWholeGroupLessons(Model& model, Dialogs& dialogs);
-bool ClearSubgroupLessons(Model& model, Dialogs& dialogs);
+bool FirstLessonAllDays(College& model, Session& session, Dialogs& dialogs);
+bool LastLessonAllDays(College& model, Session& session, Dialogs& dialogs);
+bool ClearWholeGroupLessons(College& model, Session& session, Dialogs& dialogs);
+bool ClearSubgroupLessons(College& model, Session& session, Dialogs& dialogs);

@@ -1,9 +1,9 @@
 #include "composition/composition.h"
 
-#include "shell/navigation.h"
-
 #include "platform/dialogs.h"
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/current.h"
+#include "college/session.h"
 #include "base/textfile.h"
 
 namespace {
@@ -11,31 +11,31 @@ namespace {
 constexpr Colour kHeader = 0xF0F0F0;
 
 
-CompositionState& State(Model& m) { return m.composition; }
+CompositionState& State(Session& session) { return session.Get<CompositionState>(); }
 
-bool HasGroup(const Model& m) {
-    const int g = m.sel.group;
+bool HasGroup(const College& m, const Session& session) {
+    const int g = session.sel.group;
     return g >= 1 && g <= m.groups.size() && g <= m.timetables.size();
 }
 
-const ExtractLine* Line(const Model& m, int line) {
-    const int g = m.sel.group;
+const ExtractLine* Line(const College& m, const Session& session, int line) {
+    const int g = session.sel.group;
     if (g < 1 || g > m.extracts.size()) return nullptr;
     const GroupExtract& x = m.extracts[g];
     if (line < 1 || line > x.lines.size()) return nullptr;
     return &x.lines[line];
 }
 
-const ExtractLine* SelectedLine(const Model& m) { return Line(m, m.composition.line); }
+const ExtractLine* SelectedLine(const College& m, const Session& session) { return Line(m, session, session.Get<CompositionState>().line); }
 
-LessonCell& Slot(Model& m, int day, int lesson) { return m.timetables[m.sel.group].at(day, lesson); }
-const LessonCell& Slot(const Model& m, int day, int lesson) { return m.timetables[m.sel.group].at(day, lesson); }
+LessonCell& Slot(College& m, Session& session, int day, int lesson) { return m.timetables[session.sel.group].at(day, lesson); }
+const LessonCell& Slot(const College& m, const Session& session, int day, int lesson) { return m.timetables[session.sel.group].at(day, lesson); }
 
 bool ValidSlot(int day, int lesson) { return day >= 1 && day <= kDays && lesson >= 1 && lesson <= kLessons; }
 
-Teacher& CurrentTeacher(Model& m) { return m.departments[m.sel.department].teachers[m.sel.teacher]; }
-const Teacher* CurrentTeacherOrNull(const Model& m) {
-    const int d = m.sel.department, t = m.sel.teacher;
+Teacher& CurrentTeacher(College& m, Session& session) { return m.departments[session.sel.department].teachers[session.sel.teacher]; }
+const Teacher* CurrentTeacherOrNull(const College& m, const Session& session) {
+    const int d = session.sel.department, t = session.sel.teacher;
     if (d < 1 || d > m.departments.size() || t < 1 || t > m.departments[d].teachers.size()) return nullptr;
     return &m.departments[d].teachers[t];
 }
@@ -46,16 +46,16 @@ char OccupancyCode(const Teacher& t, int day, int lesson) {
 }
 
 // Sets the current teacher's code and writes the ".zan"; a short day line is padded first.
-void SetCurrentCode(Model& m, int day, int lesson, char code) {
-    std::string& s = CurrentTeacher(m).occupancy[day];
+void SetCurrentCode(College& m, Session& session, int day, int lesson, char code) {
+    std::string& s = CurrentTeacher(m, session).occupancy[day];
     if (static_cast<int>(s.size()) < kLessons) s.resize(kLessons, '0');
     s[lesson - 1] = code;
-    SaveOccupancy(m, m.sel.department, m.sel.teacher);
+    SaveOccupancy(m, session.sel.department, session.sel.teacher);
 }
 
 // The teacher of a removed entry gets "0" again, when found.
-void FreeTeacher(Model& m, const std::string& teacher, int day, int lesson) {
-    if (FindTeacher(m, teacher)) SetCurrentCode(m, day, lesson, '0');
+void FreeTeacher(College& m, Session& session, const std::string& teacher, int day, int lesson) {
+    if (SelectTeacher(session, FindTeacher(m, teacher))) SetCurrentCode(m, session, day, lesson, '0');
 }
 
 bool IsPlacing(int s) { return s == kStatusPlaceGroup || s == kStatusPlaceSub1 || s == kStatusPlaceSub2; }
@@ -71,8 +71,8 @@ int RoomChoicePart(int s) {
 }
 
 // The specialisation whose group list names the current group, the last in list order; 0 when none.
-int GroupSpecialisation(const Model& m) {
-    const std::string& name = m.groups[m.sel.group].number;
+int GroupSpecialisation(const College& m, const Session& session) {
+    const std::string& name = m.groups[session.sel.group].number;
     int found = 0;
     for (int s = 1; s <= m.specialisations.size(); ++s)
         for (const std::string& g : m.specialisations[s].groups)
@@ -80,18 +80,18 @@ int GroupSpecialisation(const Model& m) {
     return found;
 }
 
-int FirstGroupSpecialisation(const Model& m) {
-    const std::string& name = m.groups[m.sel.group].number;
+int FirstGroupSpecialisation(const College& m, const Session& session) {
+    const std::string& name = m.groups[session.sel.group].number;
     for (int s = 1; s <= m.specialisations.size(); ++s)
         for (const std::string& g : m.specialisations[s].groups)
             if (g == name) return s;
     return 0;
 }
 
-bool IsSpecialisationLesson(const Model& m, int day, int lesson) {
-    const int g = m.sel.group;
+bool IsSpecialisationLesson(const College& m, const Session& session, int day, int lesson) {
+    const int g = session.sel.group;
     if (g > kMaxGroups || m.specialisationDay[g] != day) return false;
-    const int s = GroupSpecialisation(m);
+    const int s = GroupSpecialisation(m, session);
     if (s == 0) return false;
     const Specialisation& sp = m.specialisations[s];
     for (int v = 1; v <= sp.variants && v <= kMaxSpecialisationVariants; ++v)
@@ -100,21 +100,14 @@ bool IsSpecialisationLesson(const Model& m, int day, int lesson) {
     return false;
 }
 
-int RoomPosition(const Model& m, const std::string& name) {
-    int found = 0;
-    for (int r = 1; r <= m.rooms.size(); ++r)
-        if (m.rooms[r].number == name) found = r;
-    return found;
-}
-
 // The teacher's own room when the option is on and the room is free at that lesson;
 // otherwise the entry keeps `current`. The lookups make them the current teacher and room.
-std::string AutomaticRoom(Model& m, const std::string& teacher, int day, int lesson, const std::string& current) {
-    if (m.composition.autoRoom != 1 || !FindTeacher(m, teacher)) return current;
-    const std::string own = CurrentTeacher(m).room;
-    if (own == "-" || !FindRoom(m, own)) return current;
-    if (m.roomOccupancy.at(m.sel.room, day, lesson) != 0) return current;
-    return m.rooms[m.sel.room].number;
+std::string AutomaticRoom(College& m, Session& session, const std::string& teacher, int day, int lesson, const std::string& current) {
+    if (session.Get<CompositionState>().autoRoom != 1 || !SelectTeacher(session, FindTeacher(m, teacher))) return current;
+    const std::string own = CurrentTeacher(m, session).room;
+    if (own == "-" || !SelectRoom(session, RoomPosition(m, own))) return current;
+    if (m.roomOccupancy.at(session.sel.room, day, lesson) != 0) return current;
+    return m.rooms[session.sel.room].number;
 }
 
 std::string EntryText(const LessonEntry& e) { return e.discipline + " - " + e.teacher + " - ауд. " + e.room; }
@@ -135,20 +128,20 @@ bool IsCompositionMode(int s) {
 
 // ---------------------------------------------------------------- line selection
 
-int SelectExtractLine(Model& m, int line, int column) {
-    CompositionState& st = State(m);
+ScreenId SelectExtractLine(College& m, Session& session, int line, int column) {
+    CompositionState& st = State(session);
     st.status = kStatusIdle;
-    const ExtractLine* x = Line(m, line);
-    if (!HasGroup(m) || x == nullptr) return 0;
+    const ExtractLine* x = Line(m, session, line);
+    if (!HasGroup(m, session) || x == nullptr) return ScreenId::kNone;
     st.line = line;
     if (IsAdditionalTraining(x->discipline)) {
-        const int s = FirstGroupSpecialisation(m);
+        const int s = FirstGroupSpecialisation(m, session);
         if (s != 0) {
-            m.currentSpecialisation = s;
-            return 51;
+            session.sel.specialisation = s;
+            return ScreenId::kSpecialisation;
         }
     }
-    if (IsTeachingPractice(x->discipline)) return 0;
+    if (IsTeachingPractice(x->discipline)) return ScreenId::kNone;
 
     // Codes 1, 6 and 7 need a teacher that is assigned and can be found.
     auto placing = [&](CompositionStatus code, const std::string& teacher) {
@@ -156,7 +149,7 @@ int SelectExtractLine(Model& m, int line, int column) {
             if (*t == kUnknownTeacher) return;
         if (x->teacherGroup.empty() && x->teacherSub1.empty() && x->teacherSub2.empty()) return;
         st.status = code;
-        if (!FindTeacher(m, teacher)) st.status = kStatusIdle;
+        if (!SelectTeacher(session, FindTeacher(m, teacher))) st.status = kStatusIdle;
     };
     switch (column) {
         case 2:  // whole group
@@ -189,19 +182,19 @@ int SelectExtractLine(Model& m, int line, int column) {
         default:
             break;
     }
-    return 0;
+    return ScreenId::kNone;
 }
 
 // ---------------------------------------------------------------- placing and removing
 
-void PlaceAt(Model& m, int day, int lesson, int column) {
-    CompositionState& st = State(m);
-    if (!HasGroup(m) || !ValidSlot(day, lesson)) return;
+void PlaceAt(College& m, Session& session, int day, int lesson, int column) {
+    CompositionState& st = State(session);
+    if (!HasGroup(m, session) || !ValidSlot(day, lesson)) return;
     if (column == 0) {
         st.status = kStatusIdle;
         return;
     }
-    if (IsSpecialisationLesson(m, day, lesson)) {
+    if (IsSpecialisationLesson(m, session, day, lesson)) {
         st.status = kStatusIdle;
         return;
     }
@@ -212,7 +205,7 @@ void PlaceAt(Model& m, int day, int lesson, int column) {
         return;
     }
     if (!IsPlacing(st.status)) return;
-    const ExtractLine* x = SelectedLine(m);
+    const ExtractLine* x = SelectedLine(m, session);
     if (x == nullptr) {
         st.status = kStatusIdle;
         return;
@@ -220,7 +213,7 @@ void PlaceAt(Model& m, int day, int lesson, int column) {
     const int part = st.status == kStatusPlaceGroup ? kPartGroup : st.status == kStatusPlaceSub1 ? kPartSub1 : kPartSub2;
     const std::string& teacher =
         part == kPartGroup ? x->teacherGroup : part == kPartSub1 ? x->teacherSub1 : x->teacherSub2;
-    LessonCell& cell = Slot(m, day, lesson);
+    LessonCell& cell = Slot(m, session, day, lesson);
     const bool taken = part == kPartGroup ? !cell.group.empty() || !cell.sub1.empty() || !cell.sub2.empty()
                                           : !cell.group.empty() || !cell.part(part).empty();
     if (taken) {
@@ -228,62 +221,62 @@ void PlaceAt(Model& m, int day, int lesson, int column) {
         return;
     }
     // The current teacher is the line's teacher of this part (found when the line was selected).
-    if (!FindTeacher(m, teacher)) {
+    if (!SelectTeacher(session, FindTeacher(m, teacher))) {
         st.status = kStatusIdle;
         return;
     }
-    if (OccupancyCode(CurrentTeacher(m), day, lesson) != '0') {
+    if (OccupancyCode(CurrentTeacher(m, session), day, lesson) != '0') {
         st.status = kStatusTeacherBusy;
         return;
     }
     const std::string discipline = x->discipline;
     const std::string teacherName = teacher;
     LessonEntry& e = cell.part(part);
-    const std::string room = AutomaticRoom(m, teacherName, day, lesson, e.room);
+    const std::string room = AutomaticRoom(m, session, teacherName, day, lesson, e.room);
     e = LessonEntry{discipline, teacherName, room};
-    SaveGroupTimetable(m, m.sel.group);
-    FindTeacher(m, teacherName);
-    SetCurrentCode(m, day, lesson, '3');
+    SaveGroupTimetable(m, session.sel.group);
+    SelectTeacher(session, FindTeacher(m, teacherName));
+    SetCurrentCode(m, session, day, lesson, '3');
     st.status = kStatusPlaced;
 }
 
-void RemoveAt(Model& m, int day, int lesson, int column) {
-    CompositionState& st = State(m);
-    if (!HasGroup(m) || !ValidSlot(day, lesson) || st.status != kStatusIdle) return;
+void RemoveAt(College& m, Session& session, int day, int lesson, int column) {
+    CompositionState& st = State(session);
+    if (!HasGroup(m, session) || !ValidSlot(day, lesson) || st.status != kStatusIdle) return;
     const int part = column == 2 ? kPartSub1 : column == 3 ? kPartGroup : column == 4 ? kPartSub2 : 0;
     if (part == 0) return;
-    LessonEntry& e = Slot(m, day, lesson).part(part);
+    LessonEntry& e = Slot(m, session, day, lesson).part(part);
     if (e.empty()) return;
     const std::string teacher = e.teacher;
     e = LessonEntry{};
-    SaveGroupTimetable(m, m.sel.group);
-    FreeTeacher(m, teacher, day, lesson);
+    SaveGroupTimetable(m, session.sel.group);
+    FreeTeacher(m, session, teacher, day, lesson);
     st.status = kStatusRemoved;
 }
 
 // ---------------------------------------------------------------- rooms
 
-void BeginRoomChoice(Model& m, int part) {
-    CompositionState& st = State(m);
-    if (st.status != kStatusLessonChosen || !HasGroup(m) || !ValidSlot(st.day, st.lesson)) return;
-    if (part < kPartGroup || part > kPartSub2 || Slot(m, st.day, st.lesson).part(part).empty()) return;
+void BeginRoomChoice(College& m, Session& session, int part) {
+    CompositionState& st = State(session);
+    if (st.status != kStatusLessonChosen || !HasGroup(m, session) || !ValidSlot(st.day, st.lesson)) return;
+    if (part < kPartGroup || part > kPartSub2 || Slot(m, session, st.day, st.lesson).part(part).empty()) return;
     st.status = part == kPartGroup ? kStatusRoomForGroup : part == kPartSub1 ? kStatusRoomForSub1 : kStatusRoomForSub2;
 }
 
-void RemoveRoom(Model& m, int part) {
-    CompositionState& st = State(m);
-    if (st.status != kStatusLessonChosen || !HasGroup(m) || !ValidSlot(st.day, st.lesson)) return;
+void RemoveRoom(College& m, Session& session, int part) {
+    CompositionState& st = State(session);
+    if (st.status != kStatusLessonChosen || !HasGroup(m, session) || !ValidSlot(st.day, st.lesson)) return;
     if (part < kPartGroup || part > kPartSub2) return;
-    LessonEntry& e = Slot(m, st.day, st.lesson).part(part);
+    LessonEntry& e = Slot(m, session, st.day, st.lesson).part(part);
     if (e.empty()) return;
     e.room = "-";
-    SaveGroupTimetable(m, m.sel.group);
+    SaveGroupTimetable(m, session.sel.group);
 }
 
-void AssignRoom(Model& m, Dialogs& dialogs, int room) {
-    CompositionState& st = State(m);
-    if (!HasGroup(m) || !ValidSlot(st.day, st.lesson) || room < 1 || room > m.rooms.size()) return;
-    m.sel.room = room;
+void AssignRoom(College& m, Session& session, Dialogs& dialogs, int room) {
+    CompositionState& st = State(session);
+    if (!HasGroup(m, session) || !ValidSlot(st.day, st.lesson) || room < 1 || room > m.rooms.size()) return;
+    session.sel.room = room;
     const bool occupied = m.roomOccupancy.at(room, st.day, st.lesson) != 0;
     const std::string& name = m.rooms[room].number;
     if (st.status == kStatusLessonChosen) {
@@ -295,7 +288,7 @@ void AssignRoom(Model& m, Dialogs& dialogs, int room) {
     }
     if (!IsRoomChoice(st.status)) return;
     const int part = RoomChoicePart(st.status);
-    LessonEntry& e = Slot(m, st.day, st.lesson).part(part);
+    LessonEntry& e = Slot(m, session, st.day, st.lesson).part(part);
     if (e.empty()) return;
     if (occupied) {
         st.status = kStatusRoomOccupied;
@@ -306,15 +299,15 @@ void AssignRoom(Model& m, Dialogs& dialogs, int room) {
         return;
     }
     e.room = name;
-    SaveGroupTimetable(m, m.sel.group);
+    SaveGroupTimetable(m, session.sel.group);
     st.status = kStatusIdle;
 }
 
-void AssignOtherRoom(Model& m, Dialogs& dialogs) {
-    CompositionState& st = State(m);
-    if (!IsRoomChoice(st.status) || !HasGroup(m) || !ValidSlot(st.day, st.lesson)) return;
+void AssignOtherRoom(College& m, Session& session, Dialogs& dialogs) {
+    CompositionState& st = State(session);
+    if (!IsRoomChoice(st.status) || !HasGroup(m, session) || !ValidSlot(st.day, st.lesson)) return;
     const int part = RoomChoicePart(st.status);
-    LessonEntry& e = Slot(m, st.day, st.lesson).part(part);
+    LessonEntry& e = Slot(m, session, st.day, st.lesson).part(part);
     if (e.empty()) return;
     const char* prompt = part == kPartGroup ? "Для группы" : part == kPartSub1 ? "Для 1 подгруппы" : "Для 2 подгруппы";
     const std::string answer = dialogs.Input("За пределами аудиторного фонда", prompt, e.room);
@@ -324,73 +317,73 @@ void AssignOtherRoom(Model& m, Dialogs& dialogs) {
     if (answer.find_first_of("\r\n") != std::string::npos) return;
     if (!AcceptText(dialogs, answer)) return;
     e.room = answer;
-    SaveGroupTimetable(m, m.sel.group);
+    SaveGroupTimetable(m, session.sel.group);
 }
 
-void CancelComposition(Model& m) { State(m).status = kStatusIdle; }
+void CancelComposition(College& m, Session& session) { State(session).status = kStatusIdle; }
 
 // ---------------------------------------------------------------- day tables' menus
 
-void SetPracticeDay(Model& m, int day) {
-    if (!HasGroup(m) || day < 0 || day > kDays) return;
-    m.groups[m.sel.group].practiceDay = day;
+void SetPracticeDay(College& m, Session& session, int day) {
+    if (!HasGroup(m, session) || day < 0 || day > kDays) return;
+    m.groups[session.sel.group].practiceDay = day;
     SavePracticeDays(m);
 }
 
-void SetFirstLesson(Model& m, int day, int lesson) {
-    if (!HasGroup(m) || !ValidSlot(day, lesson) || m.sel.group > m.lessonLimits.size()) return;
-    m.lessonLimits[m.sel.group].first[day] = lesson;
-    State(m).status = kStatusIdle;
-    SaveLessonLimits(m, m.sel.group);
+void SetFirstLesson(College& m, Session& session, int day, int lesson) {
+    if (!HasGroup(m, session) || !ValidSlot(day, lesson) || session.sel.group > m.lessonLimits.size()) return;
+    m.lessonLimits[session.sel.group].first[day] = lesson;
+    State(session).status = kStatusIdle;
+    SaveLessonLimits(m, session.sel.group);
 }
 
-void SetLastLesson(Model& m, int day, int lesson) {
-    if (!HasGroup(m) || !ValidSlot(day, lesson) || m.sel.group > m.lessonLimits.size()) return;
-    m.lessonLimits[m.sel.group].last[day] = lesson;
-    State(m).status = kStatusIdle;
-    SaveLessonLimits(m, m.sel.group);
+void SetLastLesson(College& m, Session& session, int day, int lesson) {
+    if (!HasGroup(m, session) || !ValidSlot(day, lesson) || session.sel.group > m.lessonLimits.size()) return;
+    m.lessonLimits[session.sel.group].last[day] = lesson;
+    State(session).status = kStatusIdle;
+    SaveLessonLimits(m, session.sel.group);
 }
 
-bool ClearDay(Model& m, Dialogs& dialogs, int day) {
+bool ClearDay(College& m, Session& session, Dialogs& dialogs, int day) {
     static const char* const kWhat[kDays + 1] = {"", "с понедельника", "со вторника", "со среды",
                                                  "с четверга", "с пятницы", "с субботы"};
     static const char* const kOn[kDays + 1] = {"", "понедельник", "вторник", "среду", "четверг", "пятницу", "субботу"};
-    if (!HasGroup(m) || day < 1 || day > kDays) return false;
+    if (!HasGroup(m, session) || day < 1 || day > kDays) return false;
     if (!dialogs.Confirm(std::string("Очистка расписания на ") + kOn[day],
                          std::string("Снять все уроки ") + kWhat[day] + "?"))
         return false;
     for (int l = 1; l <= kLessons; ++l)
         for (int p = kPartGroup; p <= kPartSub2; ++p) {
-            LessonEntry& e = Slot(m, day, l).part(p);
+            LessonEntry& e = Slot(m, session, day, l).part(p);
             if (e.empty()) continue;
             const std::string teacher = e.teacher;
             e = LessonEntry{};
-            FreeTeacher(m, teacher, day, l);
+            FreeTeacher(m, session, teacher, day, l);
         }
-    SaveGroupTimetable(m, m.sel.group);
-    State(m).status = kStatusIdle;
+    SaveGroupTimetable(m, session.sel.group);
+    State(session).status = kStatusIdle;
     return true;
 }
 
 // ---------------------------------------------------------------- switches and redraw
 
-void ChooseCompositionGroup(Model& m, int group) {
+void ChooseCompositionGroup(College& m, Session& session, int group) {
     if (group < 1 || group > m.groups.size()) return;
-    m.sel.group = group;
-    State(m).status = kStatusIdle;
+    session.sel.group = group;
+    State(session).status = kStatusIdle;
 }
-void ToggleChooserMode(Model& m) { State(m).chooserMode = State(m).chooserMode == 1 ? 2 : 1; }
-void ToggleCompleteColour(Model& m) { State(m).completeColour = State(m).completeColour == 1 ? 2 : 1; }
-void ToggleAutoRoom(Model& m) { State(m).autoRoom = Toggled(State(m).autoRoom); }
-void ToggleLimitsDisplay(Model& m) { State(m).limitsDisplay = Toggled(State(m).limitsDisplay); }
-void ToggleLimitsForm(Model& m) { State(m).limitsForm = State(m).limitsForm == 1 ? 2 : 1; }
-void ResetGroupComposition(Model& m) { State(m).status = kStatusIdle; }
+void ToggleChooserMode(College& m, Session& session) { State(session).chooserMode = State(session).chooserMode == 1 ? 2 : 1; }
+void ToggleCompleteColour(College& m, Session& session) { State(session).completeColour = State(session).completeColour == 1 ? 2 : 1; }
+void ToggleAutoRoom(College& m, Session& session) { State(session).autoRoom = Toggled(State(session).autoRoom); }
+void ToggleLimitsDisplay(College& m, Session& session) { State(session).limitsDisplay = Toggled(State(session).limitsDisplay); }
+void ToggleLimitsForm(College& m, Session& session) { State(session).limitsForm = State(session).limitsForm == 1 ? 2 : 1; }
+void ResetGroupComposition(College& m, Session& session) { State(session).status = kStatusIdle; }
 
-void RedrawGroupComposition(Model& m) {
+void RedrawGroupComposition(College& m, Session& session) {
     ComputePlacedCounts(m);
     ComputeRoomOccupancy(m);
-    CompositionState& st = State(m);
-    StatusTexts t = CompositionStatusTexts(m, st.status);
+    CompositionState& st = State(session);
+    StatusTexts t = CompositionStatusTexts(m, session, st.status);
     st.shownStatus = st.status;
     st.lines = t.lines;
     st.caption = t.caption;
@@ -399,14 +392,14 @@ void RedrawGroupComposition(Model& m) {
 
 // ---------------------------------------------------------------- texts
 
-StatusTexts CompositionStatusTexts(const Model& m, int status) {
+StatusTexts CompositionStatusTexts(const College& m, const Session& session, int status) {
     StatusTexts t;
     auto& L = t.lines;
-    if (!HasGroup(m)) return t;
-    const CompositionState& st = m.composition;
+    if (!HasGroup(m, session)) return t;
+    const CompositionState& st = session.Get<CompositionState>();
     if (status >= 100) {
         if (!ValidSlot(st.day, st.lesson)) return t;
-        const LessonCell& c = Slot(m, st.day, st.lesson);
+        const LessonCell& c = Slot(m, session, st.day, st.lesson);
         switch (status) {
             case kStatusLessonChosen:
                 L[0] = std::string(kDayNames[st.day]) + " - " + NumberText(st.lesson) + " урок";
@@ -432,7 +425,7 @@ StatusTexts CompositionStatusTexts(const Model& m, int status) {
         }
         return t;
     }
-    const ExtractLine* x = SelectedLine(m);
+    const ExtractLine* x = SelectedLine(m, session);
     if (x == nullptr || status == 0 || status == kStatusPlaced || status == kStatusRemoved) return t;
     const std::string& D = x->discipline;
     const std::string DT = D + " - " + x->teacherGroup;
@@ -480,17 +473,33 @@ Colour StatusLineColour(int status, int line) {
     return kBlack;
 }
 
-std::string CompositionWindowCaption(const Model& m) {
-    if (m.composition.caption.empty()) return CaptionFor(m, ScreenId::kGroupComposition, NowMoment{});
-    return m.config.training() ? "ТРЕНИРОВКА : " + m.composition.caption : m.composition.caption;
+std::string GroupCompositionCaption(const College& m, const Session& session) {
+    const Group& group = CurrentGroup(m, session);
+    return "Составление расписания - Группа " + group.number + " - " + group.division + " - " +
+           std::to_string(group.course) + " курс : " + group.specialty;
 }
+
+std::string CompositionWindowCaption(const College& m, const Session& session) {
+    const std::string& repeat = session.Get<CompositionState>().caption;
+    return ShownCaption(m, repeat.empty() ? GroupCompositionCaption(m, session) : repeat);
+}
+
+namespace {
+
+const ScreenRegistration kGroupCompositionScreen({
+    ScreenId::kGroupComposition,
+    [](const College& m, const Session& session, const NowMoment&) { return GroupCompositionCaption(m, session); },
+    [](Session& session) { session.Get<CompositionState>().status = kStatusIdle; },
+});
+
+}  // namespace
 
 // ---------------------------------------------------------------- cell functions
 
-Colour CompositionFreeColour(const Model& m) { return m.config.colourC; }
+Colour CompositionFreeColour(const College& m, const Session& session) { return m.config.colourC; }
 
-int ExtractGridRows(const Model& m) {
-    const int g = m.sel.group;
+int ExtractGridRows(const College& m, const Session& session) {
+    const int g = session.sel.group;
     const int lines = g >= 1 && g <= m.extracts.size() ? m.extracts[g].lines.size() : 0;
     return std::max(2, lines + 1);
 }
@@ -501,8 +510,8 @@ bool WholeGroupLine(const ExtractLine& x) { return x.hoursSub1 == 0 && x.hoursSu
 bool SplitLine(const ExtractLine& x) { return x.hoursSub1 != 0 && x.hoursSub2 != 0; }
 std::string Positive(int v) { return v > 0 ? std::to_string(v) : std::string(); }
 
-std::string TeacherColumn(const Model& m, const ExtractLine& x) {
-    const bool hide = m.options.showUnknownTeacher == 2;
+std::string TeacherColumn(const College& m, const Session& session, const ExtractLine& x) {
+    const bool hide = session.options.showUnknownTeacher == 2;
     if (WholeGroupLine(x)) return hide && x.teacherGroup == kUnknownTeacher ? std::string() : x.teacherGroup;
     if (!SplitLine(x)) return {};
     const std::string a = hide && x.teacherSub1 == kUnknownTeacher ? std::string() : FirstChars(x.teacherSub1, 3);
@@ -514,7 +523,7 @@ std::string DayName(int day) { return day >= 1 && day <= kDays ? kDayNames[day] 
 
 }  // namespace
 
-Cell ExtractGridCell(const Model& m, int row, int column) {
+Cell ExtractGridCell(const College& m, const Session& session, int row, int column) {
     Cell c;
     c.font = "Times";
     c.size = 9;
@@ -524,14 +533,14 @@ Cell ExtractGridCell(const Model& m, int row, int column) {
         c.background = kHeader;
         static const char* const kHeads[4] = {"", "Час", "Препод.", "Ост."};
         if (column == 0) {
-            if (HasGroup(m)) c.text = m.groups[m.sel.group].number + " гр.";
+            if (HasGroup(m, session)) c.text = m.groups[session.sel.group].number + " гр.";
             c.colour = kBlue;
         } else if (column < 4) {
             c.text = kHeads[column];
         }
         return c;
     }
-    const ExtractLine* x = Line(m, row);
+    const ExtractLine* x = Line(m, session, row);
     if (x == nullptr) return c;
     const bool practice = IsTeachingPractice(x->discipline);
     const bool training = IsAdditionalTraining(x->discipline);
@@ -545,11 +554,11 @@ Cell ExtractGridCell(const Model& m, int row, int column) {
             break;
         case 2:
             if (practice)
-                c.text = DayName(m.groups[m.sel.group].practiceDay);
+                c.text = DayName(m.groups[session.sel.group].practiceDay);
             else if (training)
-                c.text = m.sel.group <= kMaxGroups ? DayName(m.specialisationDay[m.sel.group]) : "";
+                c.text = session.sel.group <= kMaxGroups ? DayName(m.specialisationDay[session.sel.group]) : "";
             else
-                c.text = TeacherColumn(m, *x);
+                c.text = TeacherColumn(m, session, *x);
             break;
         case 3:
             if (practice || training) break;
@@ -569,12 +578,12 @@ Cell ExtractGridCell(const Model& m, int row, int column) {
         c.background = kSkyBlue;
         c.colour = kRed;
     }
-    const CompositionState& st = m.composition;
+    const CompositionState& st = session.Get<CompositionState>();
     const bool selected = row == st.line;
     if (selected && st.status == kStatusPlaceGroup) c.background = kAqua;
     if (selected && st.status == kStatusPlaceSub1 && column <= 1) c.background = kAqua;
     if (selected && st.status == kStatusPlaceSub2 && column >= 2) c.background = kAqua;
-    const Colour complete = st.completeColour == 1 ? CompositionFreeColour(m) : kSilver;
+    const Colour complete = st.completeColour == 1 ? CompositionFreeColour(m, session) : kSilver;
     if (WholeGroupLine(*x) && x->placed[kPartGroup] == x->hoursGroup) c.background = complete;
     if (SplitLine(*x)) {
         if (column <= 1 && x->placed[kPartSub1] == x->hoursSub1) c.background = complete;
@@ -599,7 +608,7 @@ std::string SubgroupText(const LessonCell& cell, int width, const std::string Le
 
 }  // namespace
 
-Cell DayTableCell(const Model& m, int day, int row, int column) {
+Cell DayTableCell(const College& m, const Session& session, int day, int row, int column) {
     Cell c;
     c.font = "Arial";
     c.size = 8;
@@ -616,10 +625,10 @@ Cell DayTableCell(const Model& m, int day, int row, int column) {
         }
         return c;
     }
-    if (!HasGroup(m) || !ValidSlot(day, row)) return c;
-    const int g = m.sel.group;
-    const LessonCell& cell = Slot(m, day, row);
-    const CompositionState& st = m.composition;
+    if (!HasGroup(m, session) || !ValidSlot(day, row)) return c;
+    const int g = session.sel.group;
+    const LessonCell& cell = Slot(m, session, day, row);
+    const CompositionState& st = session.Get<CompositionState>();
     switch (column) {
         case 0: c.text = std::to_string(row); break;
         case 1:
@@ -670,14 +679,14 @@ Cell DayTableCell(const Model& m, int day, int row, int column) {
                 }
             }
         } else if (IsPlacing(st.status)) {
-            if (const Teacher* t = CurrentTeacherOrNull(m)) {
+            if (const Teacher* t = CurrentTeacherOrNull(m, session)) {
                 const char code = OccupancyCode(*t, day, row);
                 if (code != '0') c.background = kRed;
                 if (code == '4') c.background = kFuchsia;
                 if (code == '5') c.background = kPurple;
             }
         } else if (st.status == kStatusLineInfo) {
-            if (const ExtractLine* x = SelectedLine(m))
+            if (const ExtractLine* x = SelectedLine(m, session))
                 for (int p = kPartGroup; p <= kPartSub2; ++p)
                     if (cell.part(p).discipline == x->discipline) c.background = kYellow;
         }
@@ -685,18 +694,18 @@ Cell DayTableCell(const Model& m, int day, int row, int column) {
     return c;
 }
 
-bool LimitsCircle(const Model& m, int day, int lesson, Colour& colour) {
-    const CompositionState& st = m.composition;
-    if (st.limitsDisplay != 1 || st.limitsForm != 2 || !HasGroup(m) || m.sel.group > m.lessonLimits.size()) return false;
+bool LimitsCircle(const College& m, const Session& session, int day, int lesson, Colour& colour) {
+    const CompositionState& st = session.Get<CompositionState>();
+    if (st.limitsDisplay != 1 || st.limitsForm != 2 || !HasGroup(m, session) || session.sel.group > m.lessonLimits.size()) return false;
     if (day < 1 || day > kDays) return false;
-    const LessonLimits& lim = m.lessonLimits[m.sel.group];
+    const LessonLimits& lim = m.lessonLimits[session.sel.group];
     bool marked = false;
     if (lim.first[day] == lesson) colour = kBlue, marked = true;
     if (lim.last[day] == lesson) colour = kMaroon, marked = true;
     return marked;
 }
 
-Cell RoomTableCell(const Model& m, int room) {
+Cell RoomTableCell(const College& m, const Session& session, int room) {
     Cell c;
     c.font = "Arial";
     c.size = 8;
@@ -704,11 +713,11 @@ Cell RoomTableCell(const Model& m, int room) {
     if (room < 1 || room > m.rooms.size()) return c;
     const Room& r = m.rooms[room];
     c.text = r.number;
-    const CompositionState& st = m.composition;
+    const CompositionState& st = session.Get<CompositionState>();
     if (st.status > 100 && ValidSlot(st.day, st.lesson)) {
         if (m.roomOccupancy.at(room, st.day, st.lesson) == 0) {
             const bool note = r.notes.note1[st.day][st.lesson] != "-" || r.notes.note2[st.day][st.lesson] != "-";
-            c.background = note ? kSilver : CompositionFreeColour(m);
+            c.background = note ? kSilver : CompositionFreeColour(m, session);
         } else {
             c.background = kRed;
             c.colour = kWhite;
@@ -717,7 +726,7 @@ Cell RoomTableCell(const Model& m, int room) {
     return c;
 }
 
-int CompactChooserGroup(const Model& m, int row, int column) {
+int CompactChooserGroup(const College& m, const Session& session, int row, int column) {
     if (row < 0 || row >= 4 || column < 0 || column >= 13) return 0;
     const int g = row * 13 + column + 1;
     return g <= m.groups.size() ? g : 0;
@@ -725,14 +734,14 @@ int CompactChooserGroup(const Model& m, int row, int column) {
 
 namespace {
 
-Cell ChooserCell(const Model& m, int group, int size) {
+Cell ChooserCell(const College& m, const Session& session, int group, int size) {
     Cell c;
     c.font = "Arial";
     c.size = size;
     c.background = m.config.colourA;
     if (group == 0) return c;
     c.text = m.groups[group].number;
-    if (group == m.sel.group) {
+    if (group == session.sel.group) {
         c.background = kBlue;
         c.colour = kYellow;
         c.bold = true;
@@ -742,19 +751,19 @@ Cell ChooserCell(const Model& m, int group, int size) {
 
 }  // namespace
 
-Cell CompactChooserCell(const Model& m, int row, int column) {
-    return ChooserCell(m, CompactChooserGroup(m, row, column), 7);
+Cell CompactChooserCell(const College& m, const Session& session, int row, int column) {
+    return ChooserCell(m, session, CompactChooserGroup(m, session, row, column), 7);
 }
 
-int DivisionTableGroup(const Model& m, int division, int row, int column) {
+int DivisionTableGroup(const College& m, const Session& session, int division, int row, int column) {
     if (division < 1 || division > m.divisions.size() || row < 0 || row >= kCourses) return 0;
     const auto& course = m.divisions[division].courses[kCourses - row];
     if (column < 0 || column >= course.size()) return 0;
     return GroupPosition(m, course[column + 1].group);
 }
 
-Cell DivisionTableCell(const Model& m, int division, int row, int column) {
-    Cell c = ChooserCell(m, DivisionTableGroup(m, division, row, column), 7);
+Cell DivisionTableCell(const College& m, const Session& session, int division, int row, int column) {
+    Cell c = ChooserCell(m, session, DivisionTableGroup(m, session, division, row, column), 7);
     // A cell naming no group still shows its number.
     if (c.text.empty() && division >= 1 && division <= m.divisions.size() && row >= 0 && row < kCourses) {
         const auto& course = m.divisions[division].courses[kCourses - row];
@@ -763,12 +772,12 @@ Cell DivisionTableCell(const Model& m, int division, int row, int column) {
     return c;
 }
 
-Colour OtherRoomColour(const Model& m) {
-    return m.composition.status == kStatusLessonChosen ? CompositionFreeColour(m) : kWhite;
+Colour OtherRoomColour(const College& m, const Session& session) {
+    return session.Get<CompositionState>().status == kStatusLessonChosen ? CompositionFreeColour(m, session) : kWhite;
 }
 
-Colour RoomCommandColour(const Model& m, int part) {
-    const int s = m.composition.status;
+Colour RoomCommandColour(const College& m, const Session& session, int part) {
+    const int s = session.Get<CompositionState>().status;
     const bool active = (part == kPartGroup && s == kStatusRoomForGroup) ||
                         (part == kPartSub1 && s == kStatusRoomForSub1) || (part == kPartSub2 && s == kStatusRoomForSub2);
     return active ? kAqua : kSkyBlue;

@@ -5,9 +5,11 @@
 #include <array>
 #include <string>
 
+#include "college/screens.h"
 #include "platform/cell.h"
 
-struct Model;
+struct College;
+class Session;
 class Dialogs;
 
 // The mode or one-shot result of the group composition screen.
@@ -57,44 +59,44 @@ struct CompositionState {
 };
 
 // ---------------------------------------------------------------- operations
-// Each works on the current group (model.sel.group); the screen redraws after each.
+// Each works on the current group (session.sel.group); the screen redraws after each.
 
 // A click on extract line `line` (1-based), column 0 name, 1 subgroup 1, 2 whole
-// group, 3 subgroup 2. Returns the ScreenId to open instead (51, the specialisation
-// of an additional-training line), else 0.
-int SelectExtractLine(Model& model, int line, int column);
+// group, 3 subgroup 2. Returns the screen to open instead (the specialisation of
+// an additional-training line), else kNone.
+ScreenId SelectExtractLine(College& model, Session& session, int line, int column);
 // A click into day table `day`, row `lesson`, column 0..4.
-void PlaceAt(Model& model, int day, int lesson, int column);
+void PlaceAt(College& model, Session& session, int day, int lesson, int column);
 // A double click: column 2 removes subgroup 1, 3 the whole group, 4 subgroup 2.
-void RemoveAt(Model& model, int day, int lesson, int column);
-void BeginRoomChoice(Model& model, int part);
-void RemoveRoom(Model& model, int part);
+void RemoveAt(College& model, Session& session, int day, int lesson, int column);
+void BeginRoomChoice(College& model, Session& session, int part);
+void RemoveRoom(College& model, Session& session, int part);
 // A click on room `room` (position in the room list).
-void AssignRoom(Model& model, Dialogs& dialogs, int room);
+void AssignRoom(College& model, Session& session, Dialogs& dialogs, int room);
 // "Другая...": a room outside the room list.
-void AssignOtherRoom(Model& model, Dialogs& dialogs);
-void CancelComposition(Model& model);
+void AssignOtherRoom(College& model, Session& session, Dialogs& dialogs);
+void CancelComposition(College& model, Session& session);
 
 // Day tables' context menus.
-void SetPracticeDay(Model& model, int day);  // 0 removes it; saves "praktika.gru"
-void SetFirstLesson(Model& model, int day, int lesson);
-void SetLastLesson(Model& model, int day, int lesson);
+void SetPracticeDay(College& model, Session& session, int day);  // 0 removes it; saves "praktika.gru"
+void SetFirstLesson(College& model, Session& session, int day, int lesson);
+void SetLastLesson(College& model, Session& session, int day, int lesson);
 // Removes every lesson of the day after confirmation; true when it did.
-bool ClearDay(Model& model, Dialogs& dialogs, int day);
+bool ClearDay(College& model, Session& session, Dialogs& dialogs, int day);
 
 // Switches of the screen.
-void ChooseCompositionGroup(Model& model, int group);
-void ToggleChooserMode(Model& model);
-void ToggleCompleteColour(Model& model);
-void ToggleAutoRoom(Model& model);
-void ToggleLimitsDisplay(Model& model);
-void ToggleLimitsForm(Model& model);
+void ChooseCompositionGroup(College& model, Session& session, int group);
+void ToggleChooserMode(College& model, Session& session);
+void ToggleCompleteColour(College& model, Session& session);
+void ToggleAutoRoom(College& model, Session& session);
+void ToggleLimitsDisplay(College& model, Session& session);
+void ToggleLimitsForm(College& model, Session& session);
 // The screen switch returns the screen to idle.
-void ResetGroupComposition(Model& model);
+void ResetGroupComposition(College& model, Session& session);
 
 // The one redraw: placed counts and room occupancy recomputed, the status texts
 // taken, then a one-shot code returns to idle. The screen paints afterwards.
-void RedrawGroupComposition(Model& model);
+void RedrawGroupComposition(College& model, Session& session);
 
 // ---------------------------------------------------------------- texts
 
@@ -103,29 +105,31 @@ struct StatusTexts {
     std::array<std::string, 3> lines;
     std::string caption;
 };
-StatusTexts CompositionStatusTexts(const Model& model, int status);
+StatusTexts CompositionStatusTexts(const College& model, const Session& session, int status);
 // Colour of status line 1..3 for the code shown.
 Colour StatusLineColour(int status, int line);
-// The window caption: the repeat of the last redraw, else the screen's own
-// ("Составление расписания - Группа ..."), with the training prefix.
-std::string CompositionWindowCaption(const Model& model);
+// The screen's own caption: "Составление расписания - Группа ..." of the current group.
+std::string GroupCompositionCaption(const College& model, const Session& session);
+// The window caption: the repeat of the last redraw, else the screen's own, with
+// the training prefix.
+std::string CompositionWindowCaption(const College& model, const Session& session);
 
 // ---------------------------------------------------------------- cell functions
 
-Colour CompositionFreeColour(const Model& model);
-int ExtractGridRows(const Model& model);
-Cell ExtractGridCell(const Model& model, int row, int column);
+Colour CompositionFreeColour(const College& model, const Session& session);
+int ExtractGridRows(const College& model, const Session& session);
+Cell ExtractGridCell(const College& model, const Session& session, int row, int column);
 // Day table `day`, rows 0 (header) .. 14, columns 0..4.
-Cell DayTableCell(const Model& model, int day, int row, int column);
+Cell DayTableCell(const College& model, const Session& session, int day, int row, int column);
 // Form 2 of the limits marks: the colour of the circle in column 0, 0 = none.
-bool LimitsCircle(const Model& model, int day, int lesson, Colour& colour);
+bool LimitsCircle(const College& model, const Session& session, int day, int lesson, Colour& colour);
 // Room table cell: the room at position `room` of the room list (0 or beyond the list: empty).
-Cell RoomTableCell(const Model& model, int room);
-Cell CompactChooserCell(const Model& model, int row, int column);
-int CompactChooserGroup(const Model& model, int row, int column);  // 0 = none
+Cell RoomTableCell(const College& model, const Session& session, int room);
+Cell CompactChooserCell(const College& model, const Session& session, int row, int column);
+int CompactChooserGroup(const College& model, const Session& session, int row, int column);  // 0 = none
 // Division `division` (1..8) table: row 0 the 4th course .. row 3 the 1st.
-Cell DivisionTableCell(const Model& model, int division, int row, int column);
-int DivisionTableGroup(const Model& model, int division, int row, int column);  // 0 = none
-Colour OtherRoomColour(const Model& model);
+Cell DivisionTableCell(const College& model, const Session& session, int division, int row, int column);
+int DivisionTableGroup(const College& model, const Session& session, int division, int row, int column);  // 0 = none
+Colour OtherRoomColour(const College& model, const Session& session);
 // "Став.ауд." sublabel of a part: aqua while that room choice runs, else sky blue.
-Colour RoomCommandColour(const Model& model, int part);
+Colour RoomCommandColour(const College& model, const Session& session, int part);

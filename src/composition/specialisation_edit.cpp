@@ -4,21 +4,22 @@
 
 #include "extracts/extracts.h"
 #include "platform/dialogs.h"
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/session.h"
 #include "base/textfile.h"
 #include "timetable/specialisation.h"
 
 namespace {
 
 
-SpecialisationScreenState& St(Model& m) { return m.specScreen; }
+SpecialisationScreenState& St(College& m, Session& session) { return session.Get<SpecialisationScreenState>(); }
 
-bool HasCurrent(const Model& m) { return m.specialisations.valid(m.currentSpecialisation); }
-Specialisation& Current(Model& m) { return m.specialisations[m.currentSpecialisation]; }
-const Specialisation& Current(const Model& m) { return m.specialisations[m.currentSpecialisation]; }
+bool HasCurrent(const College& m, const Session& session) { return m.specialisations.valid(session.sel.specialisation); }
+Specialisation& Current(College& m, Session& session) { return m.specialisations[session.sel.specialisation]; }
+const Specialisation& Current(const College& m, const Session& session) { return m.specialisations[session.sel.specialisation]; }
 
-void Idle(Model& m) {
-    SpecialisationScreenState& s = St(m);
+void Idle(College& m, Session& session) {
+    SpecialisationScreenState& s = St(m, session);
     s.state = kSpecIdle;
     s.variant = s.hour = s.lesson = 0;
 }
@@ -49,7 +50,7 @@ int HourAt(const Specialisation& s, int v, int l) {
     return 0;
 }
 
-std::string SpePath(const Model& m, const std::string& key) {
+std::string SpePath(const College& m, const Session& session, const std::string& key) {
     const std::string problem = FileNameProblem(key);
     if (!problem.empty())
         throw FileError("Ключ специализации «" + key + "» не годится для имени файла: " + problem,
@@ -59,10 +60,11 @@ std::string SpePath(const Model& m, const std::string& key) {
 
 // Writes the list and the current block, then reads everything back, which also
 // recomputes the groups' specialisation days.
-void Commit(Model& m) {
+void Commit(College& m, Session& session) {
     SaveSpecialisationList(m);
-    if (HasCurrent(m)) SaveSpecialisation(m, m.currentSpecialisation);
+    if (HasCurrent(m, session)) SaveSpecialisation(m, session.sel.specialisation);
     LoadSpecialisations(m);
+    if (!m.specialisations.valid(session.sel.specialisation)) session.sel.specialisation = 1;
 }
 
 char CodeAt(const Teacher& t, int day, int lesson) {
@@ -75,12 +77,12 @@ void SetCode(Teacher& t, int day, int lesson, char code) {
     o[lesson - 1] = code;
 }
 
-// The current teacher after FindTeacher.
-Teacher& FoundTeacher(Model& m) { return m.departments[m.sel.department].teachers[m.sel.teacher]; }
+// The current teacher after SelectTeacher.
+Teacher& FoundTeacher(College& m, Session& session) { return m.departments[session.sel.department].teachers[session.sel.teacher]; }
 
 // A teacher's name for a cell: a department's teacher, or "Н" for none. False
 // for any other answer.
-bool TeacherAnswer(const Model& m, const std::string& answer, SpecialisationCell& cell) {
+bool TeacherAnswer(const College& m, const Session& session, const std::string& answer, SpecialisationCell& cell) {
     if (answer == "Н") {
         cell = SpecialisationCell{};
         return true;
@@ -94,29 +96,31 @@ bool TeacherAnswer(const Model& m, const std::string& answer, SpecialisationCell
 
 // ---------------------------------------------------------------- texts and cells
 
-std::string SpecialisationTitle(const Model& m) {
-    if (!HasCurrent(m)) return "Специализация";
-    const Specialisation& s = Current(m);
+std::string SpecialisationTitle(const College& m, const Session& session) {
+    if (!HasCurrent(m, session)) return "Специализация";
+    const Specialisation& s = Current(m, session);
     std::string groups;
     for (int g = 1; g <= s.groups.size(); ++g) groups += (g > 1 ? " - " : "") + s.groups[g];
     return "Специализация : " + std::to_string(s.course) + "  курс - " + s.division + " : Группы " + groups +
            " : " + (s.day >= 1 && s.day <= kDays ? kDayNames[s.day] : "");
 }
 
-void SetSpecialisationCaption(Model& m) {
-    CaptionTexts& t = m.shell.caption;
-    if (!HasCurrent(m)) {
-        t.specialisationCourse = t.specialisationName = t.specialisationGroups = "";
-        return;
-    }
-    const Specialisation& s = Current(m);
-    t.specialisationCourse = std::to_string(s.course);
-    t.specialisationName = s.division;
-    t.specialisationGroups.clear();
-    for (int g = 1; g <= s.groups.size(); ++g) t.specialisationGroups += (g > 1 ? " - " : "") + s.groups[g];
-}
+namespace {
 
-Cell SpecialisationListCell(const Model& m, int row, int column) {
+const ScreenRegistration kSpecialisationScreen({
+    ScreenId::kSpecialisation,
+    [](const College& m, const Session& session, const NowMoment&) -> std::string {
+        if (!HasCurrent(m, session)) return "Специализация :   курс -  : Группы ";
+        const Specialisation& s = Current(m, session);
+        std::string groups;
+        for (int g = 1; g <= s.groups.size(); ++g) groups += (g > 1 ? " - " : "") + s.groups[g];
+        return "Специализация : " + std::to_string(s.course) + "  курс - " + s.division + " : Группы " + groups;
+    },
+});
+
+}  // namespace
+
+Cell SpecialisationListCell(const College& m, const Session& session, int row, int column) {
     static const char* const kHeader[4] = {"Курс", "Отдел.", "Часы", "День"};
     Cell c;
     c.font = "Arial";
@@ -136,7 +140,7 @@ Cell SpecialisationListCell(const Model& m, int row, int column) {
         case 2: c.text = " " + std::to_string(s.hours); break;
         case 3: c.text = s.day >= 1 && s.day <= 7 ? kShortDayNames[s.day] : ""; break;
     }
-    if (row == m.currentSpecialisation) {
+    if (row == session.sel.specialisation) {
         c.background = 0x000080;
         c.colour = kWhite;
     }
@@ -161,14 +165,14 @@ bool VariantTableHeading(Cell& c, int row, int column, const char* corner, const
 
 }  // namespace
 
-Cell SpecialisationCellTableCell(const Model& m, int row, int column) {
+Cell SpecialisationCellTableCell(const College& m, const Session& session, int row, int column) {
     Cell c;
     if (VariantTableHeading(c, row, column, "Час", " " + std::to_string(row))) return c;
-    if (!HasCurrent(m)) return c;
-    const Specialisation& s = Current(m);
+    if (!HasCurrent(m, session)) return c;
+    const Specialisation& s = Current(m, session);
     if (column > s.variants || row > s.hours) return c;
     const SpecialisationCell& cell = s.cell(column, row);
-    const SpecialisationScreenState& st = m.specScreen;
+    const SpecialisationScreenState& st = session.Get<SpecialisationScreenState>();
     c.text = st.display == 1 ? cell.teacher : st.display == 2 ? cell.room : TeacherAndRoom(cell);
     c.background = cell.placed() ? m.config.colourC : kWhite;
     const bool chosen = st.variant == column && st.hour == row;
@@ -178,35 +182,35 @@ Cell SpecialisationCellTableCell(const Model& m, int row, int column) {
     return c;
 }
 
-Cell SpecialisationLessonTableCell(const Model& m, int row, int column) {
+Cell SpecialisationLessonTableCell(const College& m, const Session& session, int row, int column) {
     Cell c;
     if (VariantTableHeading(c, row, column, "Ур.", RightAligned(row, 2))) return c;
-    if (!HasCurrent(m)) return c;
-    const Specialisation& s = Current(m);
+    if (!HasCurrent(m, session)) return c;
+    const Specialisation& s = Current(m, session);
     const int h = HourAt(s, column, row);
     if (h != 0) {
         c.text = TeacherAndRoom(s.cell(column, h));
         c.background = m.config.colourC;
     }
-    const SpecialisationScreenState& st = m.specScreen;
+    const SpecialisationScreenState& st = session.Get<SpecialisationScreenState>();
     if (st.state == kSpecRoomLesson && st.variant == column && st.lesson == row) c.background = m.config.colourD;
     return c;
 }
 
-Cell SpecialisationGroupCell(const Model& m, int row) {
+Cell SpecialisationGroupCell(const College& m, const Session& session, int row) {
     Cell c;
     c.font = "Arial";
     c.size = 9;
     c.colour = kBlue;
-    if (!HasCurrent(m)) return c;
-    const Specialisation& s = Current(m);
+    if (!HasCurrent(m, session)) return c;
+    const Specialisation& s = Current(m, session);
     if (!s.groups.valid(row + 1)) return c;
     c.text = s.groups[row + 1] + " группа";
-    if (m.specScreen.editing && m.specScreen.group == row + 1) c.background = kYellow;
+    if (session.Get<SpecialisationScreenState>().editing && session.Get<SpecialisationScreenState>().group == row + 1) c.background = kYellow;
     return c;
 }
 
-Cell SpecialisationRoomCell(const Model& m, const RoomLayoutPart& part, int column) {
+Cell SpecialisationRoomCell(const College& m, const Session& session, const RoomLayoutPart& part, int column) {
     Cell c;
     c.font = "Arial";
     c.size = 8;
@@ -214,9 +218,9 @@ Cell SpecialisationRoomCell(const Model& m, const RoomLayoutPart& part, int colu
     const int room = part.firstRoom + column;
     if (column < 0 || column >= part.roomCount || !m.rooms.valid(room)) return c;
     c.text = m.rooms[room].number;
-    const SpecialisationScreenState& st = m.specScreen;
-    if (st.state != kSpecRoomLesson || !HasCurrent(m)) return c;
-    const int day = Current(m).day;
+    const SpecialisationScreenState& st = session.Get<SpecialisationScreenState>();
+    if (st.state != kSpecRoomLesson || !HasCurrent(m, session)) return c;
+    const int day = Current(m, session).day;
     if (m.roomOccupancy.at(room, day, st.lesson) == 0) {
         const RoomNotes& n = m.rooms[room].notes;
         const bool noted = (n.note1[day][st.lesson] != "-" && !n.note1[day][st.lesson].empty()) ||
@@ -229,11 +233,11 @@ Cell SpecialisationRoomCell(const Model& m, const RoomLayoutPart& part, int colu
     return c;
 }
 
-SpecialisationStatus SpecialisationStatusTexts(const Model& m) {
+SpecialisationStatus SpecialisationStatusTexts(const College& m, const Session& session) {
     SpecialisationStatus out;
-    const SpecialisationScreenState& st = m.specScreen;
-    if (st.editing || !HasCurrent(m)) return out;
-    const Specialisation& s = Current(m);
+    const SpecialisationScreenState& st = session.Get<SpecialisationScreenState>();
+    if (st.editing || !HasCurrent(m, session)) return out;
+    const Specialisation& s = Current(m, session);
     if (st.state == kSpecPlacingCell && st.variant >= 1 && st.variant <= s.variants && st.hour >= 1 &&
         st.hour <= s.hours) {
         out.mode = "   Постановка!";
@@ -249,41 +253,41 @@ SpecialisationStatus SpecialisationStatusTexts(const Model& m) {
 
 // ---------------------------------------------------------------- clicks and modes
 
-void SelectSpecialisation(Model& m, int index) {
+void SelectSpecialisation(College& m, Session& session, int index) {
     if (!m.specialisations.valid(index)) return;
-    m.currentSpecialisation = index;
-    m.specScreen.warning.clear();
-    m.specScreen.group = 1;
-    Idle(m);
+    session.sel.specialisation = index;
+    session.Get<SpecialisationScreenState>().warning.clear();
+    session.Get<SpecialisationScreenState>().group = 1;
+    Idle(m, session);
 }
 
-void SwitchSpecialisationDisplay(Model& m) { m.specScreen.display = m.specScreen.display % 3 + 1; }
+void SwitchSpecialisationDisplay(College& m, Session& session) { session.Get<SpecialisationScreenState>().display = session.Get<SpecialisationScreenState>().display % 3 + 1; }
 
-void SwitchSpecialisationEditing(Model& m) {
-    m.specScreen.editing = !m.specScreen.editing;
-    Idle(m);
+void SwitchSpecialisationEditing(College& m, Session& session) {
+    session.Get<SpecialisationScreenState>().editing = !session.Get<SpecialisationScreenState>().editing;
+    Idle(m, session);
 }
 
-void EnterSpecialisationEditing(Model& m) {
-    m.specScreen.editing = true;
-    Idle(m);
+void EnterSpecialisationEditing(College& m, Session& session) {
+    session.Get<SpecialisationScreenState>().editing = true;
+    Idle(m, session);
 }
 
-void SwitchSpecialisationRoomMode(Model& m) {
-    m.specScreen.roomMode = !m.specScreen.roomMode;
-    Idle(m);
+void SwitchSpecialisationRoomMode(College& m, Session& session) {
+    session.Get<SpecialisationScreenState>().roomMode = !session.Get<SpecialisationScreenState>().roomMode;
+    Idle(m, session);
 }
 
-void CancelSpecialisation(Model& m) {
-    m.specScreen.warning.clear();
-    Idle(m);
+void CancelSpecialisation(College& m, Session& session) {
+    session.Get<SpecialisationScreenState>().warning.clear();
+    Idle(m, session);
 }
 
-void SpecialisationCellClick(Model& m, Dialogs& dialogs, int v, int h) {
-    if (!HasCurrent(m)) return;
-    Specialisation& s = Current(m);
+void SpecialisationCellClick(College& m, Session& session, Dialogs& dialogs, int v, int h) {
+    if (!HasCurrent(m, session)) return;
+    Specialisation& s = Current(m, session);
     if (v < 1 || v > s.variants || h < 1 || h > s.hours) return;
-    SpecialisationScreenState& st = St(m);
+    SpecialisationScreenState& st = St(m, session);
     SpecialisationCell& cell = s.cell(v, h);
     if (st.editing) {
         st.variant = v;
@@ -304,17 +308,17 @@ void SpecialisationCellClick(Model& m, Dialogs& dialogs, int v, int h) {
     st.hour = h;
     st.state = kSpecTypingRoom;
     std::string answer = dialogs.Input("Изменение аудитории", "Аудитория?", cell.room);
-    Idle(m);
+    Idle(m, session);
     if (!AcceptText(dialogs, answer)) return;
     cell.room = answer.empty() ? "-" : answer;
-    Commit(m);
+    Commit(m, session);
 }
 
-void SpecialisationLessonClick(Model& m, int v, int l) {
-    if (!HasCurrent(m) || l < 1 || l > kLessons) return;
-    SpecialisationScreenState& st = St(m);
+void SpecialisationLessonClick(College& m, Session& session, int v, int l) {
+    if (!HasCurrent(m, session) || l < 1 || l > kLessons) return;
+    SpecialisationScreenState& st = St(m, session);
     if (st.editing) return;
-    Specialisation& s = Current(m);
+    Specialisation& s = Current(m, session);
     if (v < 1 || v > s.variants) return;
     if (st.roomMode) {
         if (st.state != kSpecIdle || HourAt(s, v, l) == 0) return;
@@ -327,7 +331,7 @@ void SpecialisationLessonClick(Model& m, int v, int l) {
     if (st.state != kSpecPlacingCell || v != st.variant || st.hour < 1 || st.hour > s.hours) return;
     const int day = s.day;
     const int hour = st.hour;
-    Idle(m);
+    Idle(m, session);
     // 1. Within one variant two hours never share a lesson.
     if (HourAt(s, v, l) != 0) return;
     // 2. Every group of the block must be free at that lesson.
@@ -349,8 +353,8 @@ void SpecialisationLessonClick(Model& m, int v, int l) {
     if (cell.teacher == kUnknownTeacher) return;
     // 4. The teacher must be free. One who is in no list cannot be marked busy,
     // so the lesson is not placed either.
-    if (!FindTeacher(m, cell.teacher)) return;
-    if (CodeAt(FoundTeacher(m), day, l) != '0') {
+    if (!SelectTeacher(session, FindTeacher(m, cell.teacher))) return;
+    if (CodeAt(FoundTeacher(m, session), day, l) != '0') {
         st.warning = "Преподаватель " + cell.teacher + " занят(а) на " + std::to_string(l) + " уроке!";
         return;
     }
@@ -364,79 +368,79 @@ void SpecialisationLessonClick(Model& m, int v, int l) {
             }
     }
     // 6. Placed: the teacher's code and the block are written.
-    SetCode(FoundTeacher(m), day, l, '5');
-    SaveOccupancy(m, m.sel.department, m.sel.teacher);
+    SetCode(FoundTeacher(m, session), day, l, '5');
+    SaveOccupancy(m, session.sel.department, session.sel.teacher);
     cell.lesson = l;
-    Commit(m);
+    Commit(m, session);
 }
 
-void SpecialisationLessonDoubleClick(Model& m, int v, int l) {
-    if (!HasCurrent(m) || l < 1 || l > kLessons) return;
-    SpecialisationScreenState& st = St(m);
+void SpecialisationLessonDoubleClick(College& m, Session& session, int v, int l) {
+    if (!HasCurrent(m, session) || l < 1 || l > kLessons) return;
+    SpecialisationScreenState& st = St(m, session);
     if (st.editing || st.roomMode || st.state != kSpecIdle) return;
-    Specialisation& s = Current(m);
+    Specialisation& s = Current(m, session);
     if (v < 1 || v > s.variants || HourAt(s, v, l) == 0) return;
     for (int h = 1; h <= s.hours; ++h) {
         SpecialisationCell& cell = s.cell(v, h);
         if (cell.lesson != l) continue;
-        if (FindTeacher(m, cell.teacher)) {
-            SetCode(FoundTeacher(m), s.day, l, '0');
-            SaveOccupancy(m, m.sel.department, m.sel.teacher);
+        if (SelectTeacher(session, FindTeacher(m, cell.teacher))) {
+            SetCode(FoundTeacher(m, session), s.day, l, '0');
+            SaveOccupancy(m, session.sel.department, session.sel.teacher);
         }
         cell.lesson = 0;
     }
-    Commit(m);
+    Commit(m, session);
 }
 
 namespace {
 
 // The cell of the lesson chosen in room mode, or nullptr.
-SpecialisationCell* ChosenLessonCell(Model& m) {
-    SpecialisationScreenState& st = St(m);
-    if (!HasCurrent(m) || st.state != kSpecRoomLesson) return nullptr;
-    Specialisation& s = Current(m);
+SpecialisationCell* ChosenLessonCell(College& m, Session& session) {
+    SpecialisationScreenState& st = St(m, session);
+    if (!HasCurrent(m, session) || st.state != kSpecRoomLesson) return nullptr;
+    Specialisation& s = Current(m, session);
     const int h = HourAt(s, st.variant, st.lesson);
     return h == 0 ? nullptr : &s.cell(st.variant, h);
 }
 
 }  // namespace
 
-void SpecialisationRoomClick(Model& m, int room) {
-    SpecialisationCell* cell = ChosenLessonCell(m);
+void SpecialisationRoomClick(College& m, Session& session, int room) {
+    SpecialisationCell* cell = ChosenLessonCell(m, session);
     if (!cell || !m.rooms.valid(room)) return;
     ComputeRoomOccupancy(m);
-    if (m.roomOccupancy.at(room, Current(m).day, m.specScreen.lesson) == 1) return;
+    if (m.roomOccupancy.at(room, Current(m, session).day, session.Get<SpecialisationScreenState>().lesson) == 1) return;
     cell->room = m.rooms[room].number;
-    Idle(m);
-    Commit(m);
+    Idle(m, session);
+    Commit(m, session);
 }
 
-void RemoveSpecialisationRoom(Model& m) {
-    SpecialisationCell* cell = ChosenLessonCell(m);
+void RemoveSpecialisationRoom(College& m, Session& session) {
+    SpecialisationCell* cell = ChosenLessonCell(m, session);
     if (!cell) return;
     cell->room = "-";
-    Idle(m);
-    Commit(m);
+    Idle(m, session);
+    Commit(m, session);
 }
 
-void OtherSpecialisationRoom(Model& m, Dialogs& dialogs) {
-    SpecialisationCell* cell = ChosenLessonCell(m);
+void OtherSpecialisationRoom(College& m, Session& session, Dialogs& dialogs) {
+    SpecialisationCell* cell = ChosenLessonCell(m, session);
     if (!cell) return;
     const std::string answer = dialogs.Input("За пределами аудиторного фонда", "Для группы", cell->room);
-    Idle(m);
+    Idle(m, session);
     if (answer.empty() || answer == "-") return;
     for (const Room& r : m.rooms)
         if (r.number == answer) return;
     if (!AcceptText(dialogs, answer)) return;
     cell->room = answer;
-    Commit(m);
+    Commit(m, session);
 }
 
-int SpecialisationGroupClick(Model& m, int row) {
-    if (!HasCurrent(m) || !Current(m).groups.valid(row + 1)) return 0;
-    m.specScreen.group = row + 1;
-    if (m.specScreen.editing) return 0;
-    return GroupPosition(m, Current(m).groups[row + 1]);
+int SpecialisationGroupClick(College& m, Session& session, int row) {
+    if (!HasCurrent(m, session) || !Current(m, session).groups.valid(row + 1)) return 0;
+    session.Get<SpecialisationScreenState>().group = row + 1;
+    if (session.Get<SpecialisationScreenState>().editing) return 0;
+    return GroupPosition(m, Current(m, session).groups[row + 1]);
 }
 
 // ---------------------------------------------------------------- editing menu
@@ -461,7 +465,7 @@ const char* SpecialisationCommandText(SpecialisationCommand c) {
 
 namespace {
 
-bool AddSpecialisation(Model& m, Dialogs& dialogs) {
+bool AddSpecialisation(College& m, Session& session, Dialogs& dialogs) {
     if (m.specialisations.size() >= kMaxSpecialisations) return false;
     if (!dialogs.Confirm("Добавление ещё одной специализации", "Добавить ещё одну специализацию?")) return false;
     const std::string division = dialogs.Input("Отделение для новой специализации", "Отделение?", "");
@@ -487,19 +491,19 @@ bool AddSpecialisation(Model& m, Dialogs& dialogs) {
     s.variants = 1;
     s.groups.push_back(group);
     m.specialisations.push_back(s);
-    m.currentSpecialisation = m.specialisations.size();
+    session.sel.specialisation = m.specialisations.size();
     return true;
 }
 
-bool DeleteSpecialisation(Model& m, Dialogs& dialogs) {
-    if (m.specialisations.size() <= 1 || AnyPlaced(Current(m))) return false;
+bool DeleteSpecialisation(College& m, Session& session, Dialogs& dialogs) {
+    if (m.specialisations.size() <= 1 || AnyPlaced(Current(m, session))) return false;
     if (!dialogs.Confirm("Ликвидация специализации!", "Ликвидировать эту специализацию?")) return false;
-    const std::string path = SpePath(m, Current(m).key);
+    const std::string path = SpePath(m, session, Current(m, session).key);
     auto rest = std::make_unique<Table<Specialisation, kMaxSpecialisations>>();
     for (int i = 1; i <= m.specialisations.size(); ++i)
-        if (i != m.currentSpecialisation) rest->push_back(m.specialisations[i]);
+        if (i != session.sel.specialisation) rest->push_back(m.specialisations[i]);
     m.specialisations = *rest;
-    m.currentSpecialisation = 1;
+    session.sel.specialisation = 1;
     // The list first: a list that still named a deleted file could not be read.
     SaveSpecialisationList(m);
     RemoveFile(path);
@@ -508,11 +512,11 @@ bool DeleteSpecialisation(Model& m, Dialogs& dialogs) {
 
 }  // namespace
 
-bool RunSpecialisationCommand(Model& m, Dialogs& dialogs, SpecialisationCommand command) {
+bool RunSpecialisationCommand(College& m, Session& session, Dialogs& dialogs, SpecialisationCommand command) {
     using C = SpecialisationCommand;
-    SpecialisationScreenState& st = St(m);
-    if (!st.editing || !HasCurrent(m)) return false;
-    Specialisation& s = Current(m);
+    SpecialisationScreenState& st = St(m, session);
+    if (!st.editing || !HasCurrent(m, session)) return false;
+    Specialisation& s = Current(m, session);
     const bool cellChosen = st.variant >= 1 && st.variant <= s.variants && st.hour >= 1 && st.hour <= s.hours;
     bool changed = false;
     switch (command) {
@@ -554,7 +558,7 @@ bool RunSpecialisationCommand(Model& m, Dialogs& dialogs, SpecialisationCommand 
             if (!cellChosen || s.cell(st.variant, st.hour).placed()) return false;
             SpecialisationCell& cell = s.cell(st.variant, st.hour);
             const std::string answer = dialogs.Input("Замена преподавателя", "Новый преподаватель?", cell.teacher);
-            changed = TeacherAnswer(m, answer, cell);
+            changed = TeacherAnswer(m, session, answer, cell);
             break;
         }
         case C::TeacherForVariant: {
@@ -568,7 +572,7 @@ bool RunSpecialisationCommand(Model& m, Dialogs& dialogs, SpecialisationCommand 
                 if (s.cell(st.variant, h).teacher != kUnknownTeacher) def = s.cell(st.variant, h).teacher;
             const std::string answer = dialogs.Input("Преподаватель на весь столбец", "Новый преподаватель?", def);
             SpecialisationCell cell;
-            if (!TeacherAnswer(m, answer, cell)) return false;
+            if (!TeacherAnswer(m, session, answer, cell)) return false;
             for (int h = 1; h <= s.hours; ++h) s.cell(st.variant, h) = cell;
             changed = true;
             break;
@@ -601,11 +605,11 @@ bool RunSpecialisationCommand(Model& m, Dialogs& dialogs, SpecialisationCommand 
             changed = true;
             break;
         }
-        case C::AddSpecialisation: changed = AddSpecialisation(m, dialogs); break;
-        case C::DeleteSpecialisation: changed = DeleteSpecialisation(m, dialogs); break;
+        case C::AddSpecialisation: changed = AddSpecialisation(m, session, dialogs); break;
+        case C::DeleteSpecialisation: changed = DeleteSpecialisation(m, session, dialogs); break;
     }
     if (!changed) return false;
-    Idle(m);
-    Commit(m);
+    Idle(m, session);
+    Commit(m, session);
     return true;
 }

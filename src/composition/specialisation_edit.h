@@ -8,7 +8,8 @@
 #include "platform/cell.h"
 #include "store/rooms.h"
 
-struct Model;
+struct College;
+class Session;
 class Dialogs;
 
 // States of the screen.
@@ -32,20 +33,18 @@ struct SpecialisationScreenState {
 // ---------------------------------------------------------------- texts and cells
 
 // "Специализация : 2  курс - Фортепиано : Группы 101 - 102 : Вторник".
-std::string SpecialisationTitle(const Model& model);
-// The caption texts of the window for screen 51 (course, division, groups).
-void SetSpecialisationCaption(Model& model);
+std::string SpecialisationTitle(const College& model, const Session& session);
 
 // Specialisation list: row 0 the header, then one row per specialisation.
-Cell SpecialisationListCell(const Model& model, int row, int column);
+Cell SpecialisationListCell(const College& model, const Session& session, int row, int column);
 // Cell table: row 0 / column 0 headings, then (hour row, variant column).
-Cell SpecialisationCellTableCell(const Model& model, int row, int column);
+Cell SpecialisationCellTableCell(const College& model, const Session& session, int row, int column);
 // Lesson table: row 0 / column 0 headings, then (lesson row, variant column).
-Cell SpecialisationLessonTableCell(const Model& model, int row, int column);
+Cell SpecialisationLessonTableCell(const College& model, const Session& session, int row, int column);
 // Groups table: row r is group r + 1.
-Cell SpecialisationGroupCell(const Model& model, int row);
+Cell SpecialisationGroupCell(const College& model, const Session& session, int row);
 // Room table of a layout part: column c is room part.firstRoom + c.
-Cell SpecialisationRoomCell(const Model& model, const RoomLayoutPart& part, int column);
+Cell SpecialisationRoomCell(const College& model, const Session& session, const RoomLayoutPart& part, int column);
 
 // Texts of the placing status labels; empty when a label is hidden.
 struct SpecialisationStatus {
@@ -55,26 +54,26 @@ struct SpecialisationStatus {
     std::string hour;     // " 1 час"
     std::string cell;     // first four characters of the teacher + " : " + room
 };
-SpecialisationStatus SpecialisationStatusTexts(const Model& model);
+SpecialisationStatus SpecialisationStatusTexts(const College& model, const Session& session);
 
 // ---------------------------------------------------------------- clicks and modes
 
-void SelectSpecialisation(Model& model, int index);  // list click
-void SwitchSpecialisationDisplay(Model& model);      // title click: 1 -> 2 -> 3 -> 1
-void SwitchSpecialisationEditing(Model& model);      // "Изменения"
-void EnterSpecialisationEditing(Model& model);       // the menu item "Изменения специализации"
-void SwitchSpecialisationRoomMode(Model& model);     // "Режим..."
-void CancelSpecialisation(Model& model);             // "Отмена" and the warning line: idle, warning hidden
+void SelectSpecialisation(College& model, Session& session, int index);  // list click
+void SwitchSpecialisationDisplay(College& model, Session& session);      // title click: 1 -> 2 -> 3 -> 1
+void SwitchSpecialisationEditing(College& model, Session& session);      // "Изменения"
+void EnterSpecialisationEditing(College& model, Session& session);       // the menu item "Изменения специализации"
+void SwitchSpecialisationRoomMode(College& model, Session& session);     // "Режим..."
+void CancelSpecialisation(College& model, Session& session);             // "Отмена" and the warning line: idle, warning hidden
 
-void SpecialisationCellClick(Model& model, Dialogs& dialogs, int variant, int hour);
-void SpecialisationLessonClick(Model& model, int variant, int lesson);
-void SpecialisationLessonDoubleClick(Model& model, int variant, int lesson);
-void SpecialisationRoomClick(Model& model, int room);   // room mode, a placed lesson chosen
-void RemoveSpecialisationRoom(Model& model);            // "Снять ауд."
-void OtherSpecialisationRoom(Model& model, Dialogs& dialogs);  // "Другая..."
+void SpecialisationCellClick(College& model, Session& session, Dialogs& dialogs, int variant, int hour);
+void SpecialisationLessonClick(College& model, Session& session, int variant, int lesson);
+void SpecialisationLessonDoubleClick(College& model, Session& session, int variant, int lesson);
+void SpecialisationRoomClick(College& model, Session& session, int room);   // room mode, a placed lesson chosen
+void RemoveSpecialisationRoom(College& model, Session& session);            // "Снять ауд."
+void OtherSpecialisationRoom(College& model, Session& session, Dialogs& dialogs);  // "Другая..."
 // A click in the groups table: chooses the row; in placing mode returns the
 // group's position for the group composition screen (0 otherwise).
-int SpecialisationGroupClick(Model& model, int row);
+int SpecialisationGroupClick(College& model, Session& session, int row);
 
 // ---------------------------------------------------------------- editing menu
 
@@ -85,4 +84,4 @@ enum class SpecialisationCommand {
 const char* SpecialisationCommandText(SpecialisationCommand command);
 // Runs a context-menu item in editing mode; a failed condition or a cancelled
 // confirmation does nothing. True when something changed.
-bool RunSpecialisationCommand(Model& model, Dialogs& dialogs, SpecialisationCommand command);
+bool RunSpecialisationCommand(College& model, Session& session, Dialogs& dialogs, SpecialisationCommand command);

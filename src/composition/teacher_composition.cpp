@@ -1,19 +1,24 @@
 #include "composition/teacher_composition.h"
 
+#include "composition/auto_composition.h"
+#include "composition/composition.h"
 #include "platform/dialogs.h"
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/session.h"
 
 namespace {
 
 constexpr Colour kHeader = 0xC0DCC0;
 
-const Teacher* CurrentTeacher(const Model& m) {
-    if (!m.departments.valid(m.sel.department)) return nullptr;
-    const Department& d = m.departments[m.sel.department];
-    return d.teachers.valid(m.sel.teacher) ? &d.teachers[m.sel.teacher] : nullptr;
+const Teacher* CurrentTeacher(const College& m, const Session& session) {
+    if (!m.departments.valid(session.sel.department)) return nullptr;
+    const Department& d = m.departments[session.sel.department];
+    return d.teachers.valid(session.sel.teacher) ? &d.teachers[session.sel.teacher] : nullptr;
 }
 
-Teacher* CurrentTeacher(Model& m) { return const_cast<Teacher*>(CurrentTeacher(static_cast<const Model&>(m))); }
+Teacher* CurrentTeacher(College& m, Session& session) {
+    return const_cast<Teacher*>(CurrentTeacher(static_cast<const College&>(m), static_cast<const Session&>(session)));
+}
 
 // A teacher's code at (day, lesson); a short day string counts as free there.
 char CodeAt(const Teacher& t, int day, int lesson) {
@@ -29,8 +34,8 @@ void SetCode(Teacher& t, int day, int lesson, char code) {
 
 bool ValidSlot(int day, int lesson) { return day >= 1 && day <= kDays && lesson >= 1 && lesson <= kLessons; }
 
-const TeacherLine* SelectedLine(const Model& m) {
-    const TeacherComposition& tc = m.teacherComposition;
+const TeacherLine* SelectedLine(const College& m, const Session& session) {
+    const TeacherComposition& tc = session.Get<TeacherComposition>();
     return tc.lines.valid(tc.selected) ? &tc.lines[tc.selected] : nullptr;
 }
 
@@ -41,7 +46,7 @@ struct ShownLesson {
     const LessonEntry* entry = nullptr;
 };
 
-ShownLesson TeacherLessonAt(const Model& m, const std::string& surname, int day, int lesson) {
+ShownLesson TeacherLessonAt(const College& m, const Session& session, const std::string& surname, int day, int lesson) {
     ShownLesson shown;
     const int n = std::min(m.groups.size(), m.timetables.size());
     for (int g = 1; g <= n; ++g) {
@@ -53,7 +58,7 @@ ShownLesson TeacherLessonAt(const Model& m, const std::string& surname, int day,
 }
 
 // The last specialisation on `day` with a cell of the teacher at `lesson`, 0 when none.
-int SpecialisationAt(const Model& m, const std::string& surname, int day, int lesson) {
+int SpecialisationAt(const College& m, const Session& session, const std::string& surname, int day, int lesson) {
     int found = 0;
     for (int i = 1; i <= m.specialisations.size(); ++i) {
         const Specialisation& s = m.specialisations[i];
@@ -76,28 +81,28 @@ void AddLine(TeacherComposition& tc, const ExtractLine& line, int group, int par
     tc.lines.push_back(std::move(e));
 }
 
-void Rebuild(Model& m) {
-    BuildTeacherLineList(m);
-    CountTeacherLines(m);
+void Rebuild(College& m, Session& session) {
+    BuildTeacherLineList(m, session);
+    CountTeacherLines(m, session);
 }
 
 }  // namespace
 
-std::string CurrentTeacherSurname(const Model& model) {
-    const Teacher* t = CurrentTeacher(model);
+std::string CurrentTeacherSurname(const College& model, const Session& session) {
+    const Teacher* t = CurrentTeacher(model, session);
     return t ? t->surname : "";
 }
 
-Colour CompleteColour(const Model& model) {
-    return model.composition.completeColour == 2 ? 0xC0C0C0 : CompositionFreeColour(model);
+Colour CompleteColour(const College& model, const Session& session) {
+    return session.Get<CompositionState>().completeColour == 2 ? 0xC0C0C0 : CompositionFreeColour(model, session);
 }
 
 // ---------------------------------------------------------------- the line list
 
-void BuildTeacherLineList(Model& model) {
-    TeacherComposition& tc = model.teacherComposition;
+void BuildTeacherLineList(College& model, Session& session) {
+    TeacherComposition& tc = session.Get<TeacherComposition>();
     tc.lines.clear();
-    const std::string n = CurrentTeacherSurname(model);
+    const std::string n = CurrentTeacherSurname(model, session);
     if (n.empty()) return;
     const int groups = std::min(model.groups.size(), model.extracts.size());
     for (int g = 1; g <= groups; ++g)
@@ -109,9 +114,9 @@ void BuildTeacherLineList(Model& model) {
     if (!tc.lines.valid(tc.selected)) tc.selected = 0;
 }
 
-void CountTeacherLines(Model& model) {
-    const std::string n = CurrentTeacherSurname(model);
-    for (TeacherLine& e : model.teacherComposition.lines) {
+void CountTeacherLines(College& model, Session& session) {
+    const std::string n = CurrentTeacherSurname(model, session);
+    for (TeacherLine& e : session.Get<TeacherComposition>().lines) {
         const GroupTimetable& t = model.timetables[e.group];
         e.placed = 0;
         for (int d = 1; d <= kDays; ++d)
@@ -123,22 +128,22 @@ void CountTeacherLines(Model& model) {
     }
 }
 
-bool OpenTeacherComposition(Model& model, Dialogs& dialogs) {
-    Rebuild(model);
-    if (!model.teacherComposition.lines.empty()) return true;
-    const Teacher* t = CurrentTeacher(model);
+bool OpenTeacherComposition(College& model, Session& session, Dialogs& dialogs) {
+    Rebuild(model, session);
+    if (!session.Get<TeacherComposition>().lines.empty()) return true;
+    const Teacher* t = CurrentTeacher(model, session);
     dialogs.Message((t ? t->displayName : std::string()) + " - нет уроков по выпискам!");
     return false;
 }
 
-std::string TeacherCompositionTitle(const Model& model) {
-    const Teacher* t = CurrentTeacher(model);
+std::string TeacherCompositionTitle(const College& model, const Session& session) {
+    const Teacher* t = CurrentTeacher(model, session);
     return t ? t->displayName : "";
 }
 
-int TeacherLineRows(const Model& model) { return std::max(2, model.teacherComposition.lines.size() + 1); }
+int TeacherLineRows(const College& model, const Session& session) { return std::max(2, session.Get<TeacherComposition>().lines.size() + 1); }
 
-Cell TeacherLineCell(const Model& model, int row, int column) {
+Cell TeacherLineCell(const College& model, const Session& session, int row, int column) {
     Cell c;
     c.font = "Times";
     c.size = 8;
@@ -149,7 +154,7 @@ Cell TeacherLineCell(const Model& model, int row, int column) {
         if (column >= 0 && column < 4) c.text = kHeads[column];
         return c;
     }
-    const TeacherComposition& tc = model.teacherComposition;
+    const TeacherComposition& tc = session.Get<TeacherComposition>();
     if (!tc.lines.valid(row)) return c;
     const TeacherLine& e = tc.lines[row];
     switch (column) {
@@ -160,7 +165,7 @@ Cell TeacherLineCell(const Model& model, int row, int column) {
             if (e.hours != e.placed) c.text = std::to_string(e.hours - e.placed);
             break;
     }
-    if (e.complete) c.background = CompleteColour(model);
+    if (e.complete) c.background = CompleteColour(model, session);
     if (row == tc.selected) {
         if (tc.mode == 1) c.background = kYellow;
         if (tc.mode >= 2 && tc.mode <= 4) c.background = kAqua;
@@ -168,8 +173,8 @@ Cell TeacherLineCell(const Model& model, int row, int column) {
     return c;
 }
 
-std::string ClickTeacherLine(Model& model, int row, int column) {
-    TeacherComposition& tc = model.teacherComposition;
+std::string ClickTeacherLine(College& model, Session& session, int row, int column) {
+    TeacherComposition& tc = session.Get<TeacherComposition>();
     if (row < 1 || !tc.lines.valid(row)) return "";
     const TeacherLine& e = tc.lines[row];
     std::string caption = model.groups[e.group].number + " - " + e.discipline;
@@ -184,16 +189,29 @@ std::string ClickTeacherLine(Model& model, int row, int column) {
     return caption;
 }
 
-void CancelTeacherComposition(Model& model) { model.teacherComposition.mode = 0; }
+void CancelTeacherComposition(College& model, Session& session) { session.Get<TeacherComposition>().mode = 0; }
 
-void ResetTeacherAndAutoComposition(Model& model) {
-    model.teacherComposition.mode = 0;
-    model.automat.running = false;
+void ResetTeacherAndAutoComposition(Session& session) {
+    session.Get<TeacherComposition>().mode = 0;
+    session.Get<AutoCompositionState>().running = false;
 }
+
+namespace {
+
+const ScreenRegistration kTeacherCompositionScreen({
+    ScreenId::kTeacherComposition,
+    [](const College& m, const Session& session, const NowMoment&) {
+        const Teacher* teacher = CurrentTeacher(m, session);
+        return "Составление расписания - " + (teacher ? teacher->displayName : std::string());
+    },
+    ResetTeacherAndAutoComposition,
+});
+
+}  // namespace
 
 // ---------------------------------------------------------------- the day tables
 
-Cell TeacherDayCell(const Model& model, int day, int row, int column) {
+Cell TeacherDayCell(const College& model, const Session& session, int day, int row, int column) {
     Cell c;
     c.font = "Arial";
     c.size = 8;
@@ -211,16 +229,16 @@ Cell TeacherDayCell(const Model& model, int day, int row, int column) {
     }
     const int lesson = row;
     if (!ValidSlot(day, lesson)) return c;
-    const Teacher* teacher = CurrentTeacher(model);
+    const Teacher* teacher = CurrentTeacher(model, session);
     if (!teacher) return c;
     const std::string& n = teacher->surname;
     const char code = CodeAt(*teacher, day, lesson);
-    const TeacherComposition& tc = model.teacherComposition;
-    const TeacherLine* selected = SelectedLine(model);
+    const TeacherComposition& tc = session.Get<TeacherComposition>();
+    const TeacherLine* selected = SelectedLine(model, session);
 
     if (column == 0) {
         c.text = std::to_string(lesson);
-        if (model.options.teacherOccupancyCheck == 1) {
+        if (session.options.teacherOccupancyCheck == 1) {
             switch (code) {
                 case '0': c.background = kLime; break;
                 case '1': c.background = kRed; break;
@@ -244,7 +262,7 @@ Cell TeacherDayCell(const Model& model, int day, int row, int column) {
         return c;
     }
 
-    ShownLesson shown = TeacherLessonAt(model, n, day, lesson);
+    ShownLesson shown = TeacherLessonAt(model, session, n, day, lesson);
     if (shown.entry) {
         const std::string& name = model.groups[shown.group].number;
         switch (column) {
@@ -258,7 +276,7 @@ Cell TeacherDayCell(const Model& model, int day, int row, int column) {
         return c;
     }
     if (code == '5') {
-        if (int s = SpecialisationAt(model, n, day, lesson)) {
+        if (int s = SpecialisationAt(model, session, n, day, lesson)) {
             const Specialisation& block = model.specialisations[s];
             if (column == 2)
                 c.text = "Специализация - " + std::to_string(block.course) + " к. " + block.division;
@@ -273,10 +291,10 @@ Cell TeacherDayCell(const Model& model, int day, int row, int column) {
     return c;
 }
 
-bool PlaceTeacherLesson(Model& model, int day, int lesson) {
-    TeacherComposition& tc = model.teacherComposition;
-    const TeacherLine* selected = SelectedLine(model);
-    Teacher* teacher = CurrentTeacher(model);
+bool PlaceTeacherLesson(College& model, Session& session, int day, int lesson) {
+    TeacherComposition& tc = session.Get<TeacherComposition>();
+    const TeacherLine* selected = SelectedLine(model, session);
+    Teacher* teacher = CurrentTeacher(model, session);
     if (tc.mode < 2 || tc.mode > 4 || !selected || !teacher || !ValidSlot(day, lesson)) return false;
     const int g = selected->group;
     if (model.groups[g].practiceDay == day || model.specialisationDay[g] == day) return false;
@@ -289,24 +307,25 @@ bool PlaceTeacherLesson(Model& model, int day, int lesson) {
     LessonEntry& entry = cell.part(tc.mode - 1);
     entry.discipline = selected->discipline;
     entry.teacher = teacher->surname;
-    if (model.composition.autoRoom == 1 && teacher->room != "-") {
+    if (session.Get<CompositionState>().autoRoom == 1 && teacher->room != "-") {
         // The occupancy is recomputed here so that a room taken since the last
         // redraw of another screen is never given twice.
         ComputeRoomOccupancy(model);
-        if (FindRoom(model, teacher->room) && model.roomOccupancy.at(model.sel.room, day, lesson) == 0)
-            entry.room = model.rooms[model.sel.room].number;
+        if (SelectRoom(session, RoomPosition(model, teacher->room)) &&
+            model.roomOccupancy.at(session.sel.room, day, lesson) == 0)
+            entry.room = model.rooms[session.sel.room].number;
     }
     SaveGroupTimetable(model, g);
     SetCode(*teacher, day, lesson, '3');
-    SaveOccupancy(model, model.sel.department, model.sel.teacher);
+    SaveOccupancy(model, session.sel.department, session.sel.teacher);
     tc.mode = 0;
-    Rebuild(model);
+    Rebuild(model, session);
     return true;
 }
 
-bool RemoveTeacherLesson(Model& model, int day, int lesson) {
-    TeacherComposition& tc = model.teacherComposition;
-    Teacher* teacher = CurrentTeacher(model);
+bool RemoveTeacherLesson(College& model, Session& session, int day, int lesson) {
+    TeacherComposition& tc = session.Get<TeacherComposition>();
+    Teacher* teacher = CurrentTeacher(model, session);
     if (tc.mode != 0 || !teacher || !ValidSlot(day, lesson)) return false;
     const int n = std::min(model.groups.size(), model.timetables.size());
     for (int g = 1; g <= n; ++g) {
@@ -317,16 +336,16 @@ bool RemoveTeacherLesson(Model& model, int day, int lesson) {
             entry = LessonEntry{};
             SaveGroupTimetable(model, g);
             SetCode(*teacher, day, lesson, '0');
-            SaveOccupancy(model, model.sel.department, model.sel.teacher);
-            Rebuild(model);
+            SaveOccupancy(model, session.sel.department, session.sel.teacher);
+            Rebuild(model, session);
             return true;
         }
     }
     return false;
 }
 
-bool MarkTeacherDay(Model& model, int day, DayMark mark, int lesson) {
-    Teacher* teacher = CurrentTeacher(model);
+bool MarkTeacherDay(College& model, Session& session, int day, DayMark mark, int lesson) {
+    Teacher* teacher = CurrentTeacher(model, session);
     if (!teacher || day < 1 || day > kDays) return false;
     std::string& s = teacher->occupancy.at(day);
     if (mark == DayMark::Unavailable) {
@@ -340,6 +359,6 @@ bool MarkTeacherDay(Model& model, int day, DayMark mark, int lesson) {
         const char fill = mark == DayMark::Ordinary ? '0' : mark == DayMark::Practice ? '1' : '2';
         s = std::string(kLessons, fill);
     }
-    SaveOccupancy(model, model.sel.department, model.sel.teacher);
+    SaveOccupancy(model, session.sel.department, session.sel.teacher);
     return true;
 }

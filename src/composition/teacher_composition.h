@@ -7,7 +7,8 @@
 #include "platform/cell.h"
 #include "base/table.h"
 
-struct Model;
+struct College;
+class Session;
 class Dialogs;
 
 inline constexpr int kMaxTeacherLines = 50;
@@ -34,38 +35,38 @@ struct TeacherComposition {
 // The screen's menu of a day table.
 enum class DayMark { Ordinary, Practice, Methodical, Unavailable };
 
-// The current teacher's surname (model.sel.department / model.sel.teacher); "" without one.
-std::string CurrentTeacherSurname(const Model& model);
+// The current teacher's surname (session.sel.department / session.sel.teacher); "" without one.
+std::string CurrentTeacherSurname(const College& model, const Session& session);
 
-void BuildTeacherLineList(Model& model);
-void CountTeacherLines(Model& model);
+void BuildTeacherLineList(College& model, Session& session);
+void CountTeacherLines(College& model, Session& session);
 
 // Opening the screen: the list is built and counted. An empty list shows the
 // teacher's name with " - нет уроков по выпискам!" and returns false (the caller
 // then shows the main menu).
-bool OpenTeacherComposition(Model& model, Dialogs& dialogs);
+bool OpenTeacherComposition(College& model, Session& session, Dialogs& dialogs);
 
 // The title label: the teacher's displayName.
-std::string TeacherCompositionTitle(const Model& model);
+std::string TeacherCompositionTitle(const College& model, const Session& session);
 
 // The line list: row 0 the header, rows 1.. the entries; 4 columns.
-int TeacherLineRows(const Model& model);
-Cell TeacherLineCell(const Model& model, int row, int column);
+int TeacherLineRows(const College& model, const Session& session);
+Cell TeacherLineCell(const College& model, const Session& session, int row, int column);
 // A click on the list; returns the window caption to show ("" for none).
-std::string ClickTeacherLine(Model& model, int row, int column);
+std::string ClickTeacherLine(College& model, Session& session, int row, int column);
 
 // Day tables (day 1..6): 15 rows (header, lessons 1..14), 5 columns.
-Cell TeacherDayCell(const Model& model, int day, int row, int column);
+Cell TeacherDayCell(const College& model, const Session& session, int day, int row, int column);
 // A click in the placing modes puts the selected line at (day, lesson); true when placed.
-bool PlaceTeacherLesson(Model& model, int day, int lesson);
+bool PlaceTeacherLesson(College& model, Session& session, int day, int lesson);
 // A double-click in mode 0 removes one of the teacher's lessons at (day, lesson); true when removed.
-bool RemoveTeacherLesson(Model& model, int day, int lesson);
+bool RemoveTeacherLesson(College& model, Session& session, int day, int lesson);
 // A day mark of the context menu; `lesson` is the table's selected row. True when the day changed.
-bool MarkTeacherDay(Model& model, int day, DayMark mark, int lesson);
+bool MarkTeacherDay(College& model, Session& session, int day, DayMark mark, int lesson);
 // "Отмена": the mode returns to 0.
-void CancelTeacherComposition(Model& model);
+void CancelTeacherComposition(College& model, Session& session);
 // The screen switch: the teacher screen's mode and the automatic composition's running flag.
-void ResetTeacherAndAutoComposition(Model& model);
+void ResetTeacherAndAutoComposition(Session& session);
 
 // The complete colour of the group composition screen, shared by this one.
-Colour CompleteColour(const Model& model);
+Colour CompleteColour(const College& model, const Session& session);

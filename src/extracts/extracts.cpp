@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/model.h"
+#include "extracts/extract_data.h"
 #include "base/textfile.h"
 #include "base/textutil.h"
 #include "timetable/timetable.h"
@@ -25,21 +25,21 @@ bool IsOverviewDiscipline(const std::string& d) {
     return false;
 }
 
-bool TeacherInAnyDepartment(const Model& model, const std::string& surname) {
+bool TeacherInAnyDepartment(const StoreData& model, const std::string& surname) {
     for (const Department& d : model.departments)
         for (const Teacher& t : d.teachers)
             if (t.surname == surname) return true;
     return false;
 }
 
-std::string NormalisedTeacher(const Model& model, const std::string& teacher) {
+std::string NormalisedTeacher(const StoreData& model, const std::string& teacher) {
     if (teacher == "-" || TeacherInAnyDepartment(model, teacher)) return teacher;
     return kUnknownTeacher;
 }
 
 namespace {
 
-std::string ExtractPath(const Model& model, const std::string& number) {
+std::string ExtractPath(const ExtractData& model, const std::string& number) {
     return GroupFilePath(model.config.extractsFolder, number, ".vyp");
 }
 
@@ -165,7 +165,7 @@ std::string ExtractFileBytes(const std::string& number, const GroupExtract& x) {
     return ExtractText(number, x).bytes();
 }
 
-void LoadAllExtracts(Model& model) {
+void LoadAllExtracts(ExtractData& model) {
     const int n = model.groups.size();
     // Every file is read and checked before the model or any file changes.
     struct Read {
@@ -198,18 +198,17 @@ void LoadAllExtracts(Model& model) {
         if (read[g].rewrite) SaveGroupExtract(model, g);
 }
 
-void SaveGroupExtract(const Model& model, int g) {
+void SaveGroupExtract(const ExtractData& model, int g) {
     ExtractText(model.groups[g].number, model.extracts[g]).Save(ExtractPath(model, model.groups[g].number));
 }
 
-void SaveCurrentExtract(Model& model) {
-    SaveGroupExtract(model, model.sel.group);
+void SaveAndReloadExtract(ExtractData& model, int group) {
+    SaveGroupExtract(model, group);
     LoadAllExtracts(model);
     ComputePlacedCounts(model);
 }
 
-void SaveExtractAs(Model& model, const std::string& groupNumber) {
-    const int g = model.sel.group;
+void SaveExtractAs(ExtractData& model, int g, const std::string& groupNumber) {
     ExtractText(groupNumber, model.extracts[g]).Save(ExtractPath(model, groupNumber));
     LoadAllExtracts(model);
     ComputePlacedCounts(model);
@@ -229,7 +228,35 @@ std::string RemainingText(const ExtractLine& line) {
     return "";
 }
 
-int ExtractLineCount(const Model& model) {
+void ComputePlacedCounts(ExtractData& model) {
+    const int n = std::min(model.extracts.size(), model.timetables.size());
+    std::vector<std::array<int, 4>> counts;
+    for (int g = 1; g <= n; ++g) {
+        GroupExtract& x = model.extracts[g];
+        if (x.lines.empty()) continue;
+        // Discipline of the extract -> lessons per part, counted once per group.
+        TextIndex disciplines(static_cast<size_t>(x.lines.size()));
+        for (const ExtractLine& line : x.lines) disciplines.Insert(line.discipline);
+        counts.assign(disciplines.size(), std::array<int, 4>{});
+        // Empty entries ("-") are most of a timetable; they count only if an extract line is named so.
+        const bool countEmpty = disciplines.Contains("-");
+        const GroupTimetable& t = model.timetables[g];
+        for (int d = 1; d <= kDays; ++d)
+            for (int l = 1; l <= kLessons; ++l)
+                for (int p = 1; p <= 3; ++p) {
+                    const std::string& discipline = t.at(d, l).part(p).discipline;
+                    if (!countEmpty && discipline.size() == 1 && discipline[0] == '-') continue;
+                    const int k = disciplines.Find(discipline);
+                    if (k >= 0) ++counts[static_cast<size_t>(k)][p];
+                }
+        for (ExtractLine& line : x.lines) {
+            line.placed = counts[static_cast<size_t>(disciplines.Find(line.discipline))];
+            line.placed[0] = 0;
+        }
+    }
+}
+
+int ExtractLineCount(const ExtractData& model) {
     int count = 0;
     for (const GroupExtract& x : model.extracts) count += x.lines.size();
     return count;

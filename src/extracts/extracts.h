@@ -7,7 +7,8 @@
 
 #include "base/table.h"
 
-struct Model;
+struct ExtractData;
+struct StoreData;
 
 inline constexpr int kMaxExtractLines = 30;
 
@@ -35,19 +36,21 @@ struct GroupExtract {
 // before anything changes: a line count above 30, an hours field that is not a
 // non-negative integer or "-", or a file that ends inside a record refuses the file
 // (FileError naming it), and then no extract changes and no file is written.
-void LoadAllExtracts(Model& model);
+void LoadAllExtracts(ExtractData& model);
 // Writes group g's extract as it stands (no reload).
-void SaveGroupExtract(const Model& model, int group);
-// Writes the current group's extract, then loads all extracts again.
-void SaveCurrentExtract(Model& model);
-// Writes the current group's lines under another group number, then loads all.
-void SaveExtractAs(Model& model, const std::string& groupNumber);
+void SaveGroupExtract(const ExtractData& model, int group);
+// Writes group g's extract, then loads all extracts again.
+void SaveAndReloadExtract(ExtractData& model, int group);
+// Writes group g's lines under another group number, then loads all.
+void SaveExtractAs(ExtractData& model, int group, const std::string& groupNumber);
+// The lessons of each extract line's discipline in its group's week, per part.
+void ComputePlacedCounts(ExtractData& model);
 std::string ExtractFileBytes(const std::string& groupNumber, const GroupExtract& extract);
 
 // "Остаток" of a line: whole-group remaining right-aligned in 3 characters, or
 // "left / right" for a split line; "" when nothing remains or the line has neither shape.
 std::string RemainingText(const ExtractLine& line);
-int ExtractLineCount(const Model& model);
+int ExtractLineCount(const ExtractData& model);
 
 // The discipline names other parts recognise; each class accepts all its variants.
 bool IsTeachingPractice(const std::string& discipline);   // "Педпрактика", "Педагогическая практика"
@@ -58,5 +61,5 @@ extern const char* const kOverviewDisciplines[6];
 
 // A teacher text as the extracts keep it: "-" stays, a name in some department
 // list stays, anything else becomes "Неизвестный".
-std::string NormalisedTeacher(const Model& model, const std::string& teacher);
-bool TeacherInAnyDepartment(const Model& model, const std::string& surname);
+std::string NormalisedTeacher(const StoreData& model, const std::string& teacher);
+bool TeacherInAnyDepartment(const StoreData& model, const std::string& surname);

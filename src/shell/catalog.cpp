@@ -1,6 +1,6 @@
 #include "shell/catalog.h"
 
-bool SwitchCatalog(const Model& model, Dialogs& dialogs, int catalog) {
+bool SwitchCatalog(const College& model, const Session& session, Dialogs& dialogs, int catalog) {
     if (catalog < 1 || catalog > 4 || catalog == model.config.currentCatalog) return false;
     const std::string restart = " Если ДА, то нажмите OK, а затем вновь запустите программу \"Урокосет\"";
     std::string caption, question;

@@ -2,15 +2,15 @@
 
 WeekTableStyle StandardWeekTableStyle() { return WeekTableStyle{}; }
 
-void SetStandardWeekTableStyles(Model& model) {
-    model.shell.teacherWeek = StandardWeekTableStyle();
-    model.shell.groupWeek = StandardWeekTableStyle();
+void SetStandardWeekTableStyles(College& model, Session& session) {
+    session.Get<WeekViewState>().teacherWeek = StandardWeekTableStyle();
+    session.Get<WeekViewState>().groupWeek = StandardWeekTableStyle();
 }
 
-void WeekTableStyleCommand(Model& model, Dialogs& dialogs, ScreenSwitch& screens, int weekScreen,
+void WeekTableStyleCommand(College& model, Session& session, Dialogs& dialogs, ScreenSwitch& screens, ScreenId weekScreen,
                            WeekTableCommand command) {
-    if (model.sel.screen != weekScreen) return;
-    WeekTableStyle& style = weekScreen == ScreenId::kWeekTeacher ? model.shell.teacherWeek : model.shell.groupWeek;
+    if (session.sel.screen != weekScreen) return;
+    WeekTableStyle& style = weekScreen == ScreenId::kWeekTeacher ? session.Get<WeekViewState>().teacherWeek : session.Get<WeekViewState>().groupWeek;
     switch (command) {
         case WeekTableCommand::FontColour:
             if (auto c = dialogs.ChooseColour(style.fontColour)) style.fontColour = *c;
@@ -51,20 +51,20 @@ int* OptionValue(DisplayOptions& o, DisplayOption option) {
 
 }  // namespace
 
-bool OptionChecked(const Model& model, DisplayOption option) {
-    if (option == DisplayOption::Hints) return model.options.hints;
+bool OptionChecked(const College& model, const Session& session, DisplayOption option) {
+    if (option == DisplayOption::Hints) return session.options.hints;
     if (option == DisplayOption::GroupSheetSize) return false;
-    DisplayOptions copy = model.options;
+    DisplayOptions copy = session.options;
     return *OptionValue(copy, option) == 1;
 }
 
-void OptionCommand(Model& model, ScreenSwitch& screens, DisplayOption option) {
+void OptionCommand(College& model, Session& session, ScreenSwitch& screens, DisplayOption option) {
     if (option == DisplayOption::Hints) {
-        model.options.hints = !model.options.hints;
+        session.options.hints = !session.options.hints;
         return;
     }
-    int* value = OptionValue(model.options, option);
+    int* value = OptionValue(session.options, option);
     *value = Toggled(*value);
     if (option == DisplayOption::UnknownTeacher) ShowMainMenu(screens);
-    if (option == DisplayOption::OccupancyCheck && model.sel.screen == ScreenId::kWeekTeacher) screens.Redraw();
+    if (option == DisplayOption::OccupancyCheck && session.sel.screen == ScreenId::kWeekTeacher) screens.Redraw();
 }

@@ -17,39 +17,39 @@ using S = ScreenId;
     {PATH, "Стандарт", "", SCREEN, C::PREFIX##Standard, false}
 
 const std::vector<MenuItem> kItems = {
-    {"Файл", "1-е полугодие", "", 0, C::Catalog1, true},
-    {"Файл", "2-е полугодие", "", 0, C::Catalog2, true},
-    {"Файл", "НОВЫЙ СЕМЕСТР (ТРЕНИРОВКА)", "", 0, C::Catalog3, true},
-    {"Файл", "Еще один семестр", "", 0, C::Catalog4, true},
-    {"Файл", "", "", 0, C::ShowScreen, false},
-    {"Файл", "Выход", "Ctrl+F12", 0, C::Exit, false},
+    {"Файл", "1-е полугодие", "", S::kNone, C::Catalog1, true},
+    {"Файл", "2-е полугодие", "", S::kNone, C::Catalog2, true},
+    {"Файл", "НОВЫЙ СЕМЕСТР (ТРЕНИРОВКА)", "", S::kNone, C::Catalog3, true},
+    {"Файл", "Еще один семестр", "", S::kNone, C::Catalog4, true},
+    {"Файл", "", "", S::kNone, C::ShowScreen, false},
+    {"Файл", "Выход", "Ctrl+F12", S::kNone, C::Exit, false},
 
     {"Вид", "Главное меню", "F1", S::kMainMenu, C::MainMenu, false},
-    {"Вид", "", "", 0, C::ShowScreen, false},
+    {"Вид", "", "", S::kNone, C::ShowScreen, false},
     {"Вид", "Преподаватели", "F2", S::kDepartment, C::ShowScreen, false},
     {"Вид", "Аудитории", "", S::kRoomList, C::ShowScreen, false},
     {"Вид", "Группы", "", S::kGroupList, C::ShowScreen, false},
     {"Вид", "Отделение", "F10", S::kDivision, C::ShowScreen, false},
-    {"Вид", "", "", 0, C::ShowScreen, false},
+    {"Вид", "", "", S::kNone, C::ShowScreen, false},
     {"Вид", "Сейчас", "F5", S::kNow, C::NowPresent, false},
     {"Вид", "Урок...", "", S::kNow, C::NowLesson, false},
-    {"Вид", "", "", 0, C::ShowScreen, false},
+    {"Вид", "", "", S::kNone, C::ShowScreen, false},
     {"Вид", "Выписка по группе", "F6", S::kExtract, C::ShowScreen, false},
     {"Вид", "Выписка по группе...", "", S::kExtract, C::ExtractPrompt, false},
-    {"Вид", "", "", 0, C::ShowScreen, false},
+    {"Вид", "", "", S::kNone, C::ShowScreen, false},
     {"Вид", "Расписание - по группе", "F7", S::kGroupComposition, C::ShowScreen, false},
     {"Вид", "Расписание - по преподавателю", "F3", S::kTeacherComposition, C::ShowScreen, false},
-    {"Вид", "", "", 0, C::ShowScreen, false},
+    {"Вид", "", "", S::kNone, C::ShowScreen, false},
     {"Вид", "Тарификация преподавателя", "F8", S::kTarification, C::ShowScreen, false},
-    {"Вид", "", "", 0, C::ShowScreen, false},
+    {"Вид", "", "", S::kNone, C::ShowScreen, false},
     {"Вид", "Расписание преподавателя крупным планом", "", S::kLargeTeacher, C::ShowScreen, false},
     {"Вид", "Занятость аудитории крупным планом", "", S::kLargeRoom, C::ShowScreen, false},
     {"Вид", "Расписание группы крупным планом", "", S::kLargeGroup, C::ShowScreen, false},
-    {"Вид", "", "", 0, C::ShowScreen, false},
+    {"Вид", "", "", S::kNone, C::ShowScreen, false},
     {"Вид", "Специализация", "F9", S::kSpecialisation, C::ShowScreen, false},
     {"Вид", "Основные дисциплины", "", S::kMainDisciplines, C::ShowScreen, false},
     {"Вид", "Замещение отсутствующих преподавателей", "", S::kSubstitution, C::ShowScreen, false},
-    {"Вид", "", "", 0, C::ShowScreen, false},
+    {"Вид", "", "", S::kNone, C::ShowScreen, false},
     {"Вид", "Отчёты - Тексты для печати", "F12", S::kPrintMenu, C::ShowScreen, false},
 
     {"Неделя", "Преподаватель...", "Shift+F2", S::kWeekTeacher, C::ShowScreen, false},
@@ -80,43 +80,43 @@ const std::vector<MenuItem> kItems = {
     {"Печать", "Расписание групп", "", S::kPrintGroupSheet, C::GroupSheet, false},
     {"Печать", "Выписка по группе", "", S::kPrintExtract, C::ExtractSheet, false},
     {"Печать", "Специализация", "", S::kPrintSpecialisation, C::SpecialisationText, false},
-    {"Печать", "", "", 0, C::ShowScreen, false},
-    {"Печать", "Левые листы основного расписания", "", 0, C::WordTeacherSheetsLeft, false},
-    {"Печать", "Правые листы основного расписания", "", 0, C::WordTeacherSheetsRight, false},
-    {"Печать", "\"Прочая занятость\" аудиторий", "", 0, C::WordRoomOtherUse, false},
-    {"Печать", "Недельное расписание преподавателя", "", 0, C::WordTeacherWeek, false},
-    {"Печать", "Недельное расписание группы", "", 0, C::WordGroupWeek, false},
-    {"Печать", "Недельная занятость аудитории", "", 0, C::WordRoomWeek, false},
+    {"Печать", "", "", S::kNone, C::ShowScreen, false},
+    {"Печать", "Левые листы основного расписания", "", S::kNone, C::WordTeacherSheetsLeft, false},
+    {"Печать", "Правые листы основного расписания", "", S::kNone, C::WordTeacherSheetsRight, false},
+    {"Печать", "\"Прочая занятость\" аудиторий", "", S::kNone, C::WordRoomOtherUse, false},
+    {"Печать", "Недельное расписание преподавателя", "", S::kNone, C::WordTeacherWeek, false},
+    {"Печать", "Недельное расписание группы", "", S::kNone, C::WordGroupWeek, false},
+    {"Печать", "Недельная занятость аудитории", "", S::kNone, C::WordRoomWeek, false},
 
-    {"Настройки", "Подсказки", "", 0, C::Hints, true},
-    {"Настройки", "", "", 0, C::ShowScreen, false},
+    {"Настройки", "Подсказки", "", S::kNone, C::Hints, true},
+    {"Настройки", "", "", S::kNone, C::ShowScreen, false},
     {"Настройки", "Отображение Неизвестного преподавателя", "", S::kMainMenu, C::UnknownTeacher, true},
-    {"Настройки", "Жирная печать расписания для групп", "", 0, C::BoldGroupSheets, true},
-    {"Настройки", "Изменение размера шрифта печати расписания групп", "", 0, C::GroupSheetSize, false},
+    {"Настройки", "Жирная печать расписания для групп", "", S::kNone, C::BoldGroupSheets, true},
+    {"Настройки", "Изменение размера шрифта печати расписания групп", "", S::kNone, C::GroupSheetSize, false},
     WEEK_TABLE_ITEMS("Настройки|Настройка таблиц недельного расписания преподавателя...", TeacherWeek,
                      S::kWeekTeacher),
     WEEK_TABLE_ITEMS("Настройки|Настройка таблиц недельного расписания группы...", GroupWeek, S::kWeekGroup),
-    {"Настройки", "", "", 0, C::ShowScreen, false},
-    {"Настройки", "Просмотр перед печатью", "", 0, C::PrintPreview, true},
-    {"Настройки", "Проверка занятости преподавателей", "", 0, C::OccupancyCheck, true},
-    {"Настройки", "Фотографии аудиторий", "", 0, C::RoomPhotographs, true},
+    {"Настройки", "", "", S::kNone, C::ShowScreen, false},
+    {"Настройки", "Просмотр перед печатью", "", S::kNone, C::PrintPreview, true},
+    {"Настройки", "Проверка занятости преподавателей", "", S::kNone, C::OccupancyCheck, true},
+    {"Настройки", "Фотографии аудиторий", "", S::kNone, C::RoomPhotographs, true},
 
     {"Изменения", "Изменение выписки по группе", "", S::kExtractEdit, C::ShowScreen, false},
     {"Изменения", "Изменения специализации", "", S::kSpecialisation, C::SpecialisationEditing, false},
 
     {"Автомат", "Показ ограничителей - первого и последнего уроков", "", S::kGroupComposition, C::LimitsShown, true},
-    {"Автомат", "Переключение формы отображения ограничителей", "", 0, C::LimitsForm, false},
-    {"Автомат", "", "", 0, C::ShowScreen, false},
-    {"Автомат", "Первый урок - на все дни недели", "", 0, C::FirstLessonAllDays, false},
-    {"Автомат", "Последний урок на все дни недели", "", 0, C::LastLessonAllDays, false},
-    {"Автомат", "", "", 0, C::ShowScreen, false},
-    {"Автомат", "Автоматическое составление расписания - дисциплины \"по группе\"", "", 0, C::ComposeWholeGroup,
+    {"Автомат", "Переключение формы отображения ограничителей", "", S::kNone, C::LimitsForm, false},
+    {"Автомат", "", "", S::kNone, C::ShowScreen, false},
+    {"Автомат", "Первый урок - на все дни недели", "", S::kNone, C::FirstLessonAllDays, false},
+    {"Автомат", "Последний урок на все дни недели", "", S::kNone, C::LastLessonAllDays, false},
+    {"Автомат", "", "", S::kNone, C::ShowScreen, false},
+    {"Автомат", "Автоматическое составление расписания - дисциплины \"по группе\"", "", S::kNone, C::ComposeWholeGroup,
      false},
-    {"Автомат", "Автоматическое составление раписания - дисциплины \"по подгруппам\"", "", 0, C::ComposeSubgroups,
+    {"Автомат", "Автоматическое составление раписания - дисциплины \"по подгруппам\"", "", S::kNone, C::ComposeSubgroups,
      false},
-    {"Автомат", "", "", 0, C::ShowScreen, false},
-    {"Автомат", "Очистка расписания от дисциплин \"по группе\"", "", 0, C::ClearWholeGroup, false},
-    {"Автомат", "Очистка расписания от дисциплин \"по подгруппам\"", "", 0, C::ClearSubgroups, false},
+    {"Автомат", "", "", S::kNone, C::ShowScreen, false},
+    {"Автомат", "Очистка расписания от дисциплин \"по группе\"", "", S::kNone, C::ClearWholeGroup, false},
+    {"Автомат", "Очистка расписания от дисциплин \"по подгруппам\"", "", S::kNone, C::ClearSubgroups, false},
 
     {"Приказы", "Администрация", "", S::kOrders, C::Orders1, false},
     {"Приказы", "Преподаватели музыки - штатные", "", S::kOrders, C::Orders2, false},
@@ -156,29 +156,29 @@ const MenuItem* FindMenuItem(MenuCommand command) {
     return nullptr;
 }
 
-std::optional<bool> MenuItemChecked(const Model& m, MenuCommand command) {
+std::optional<bool> MenuItemChecked(const College& m, const Session& session, MenuCommand command) {
     switch (command) {
         case C::Catalog1: return m.config.currentCatalog == 1;
         case C::Catalog2: return m.config.currentCatalog == 2;
         case C::Catalog3: return m.config.currentCatalog == 3;
         case C::Catalog4: return m.config.currentCatalog == 4;
-        case C::Hints: return OptionChecked(m, DisplayOption::Hints);
-        case C::UnknownTeacher: return OptionChecked(m, DisplayOption::UnknownTeacher);
-        case C::BoldGroupSheets: return OptionChecked(m, DisplayOption::BoldGroupSheets);
-        case C::PrintPreview: return OptionChecked(m, DisplayOption::PrintPreview);
-        case C::OccupancyCheck: return OptionChecked(m, DisplayOption::OccupancyCheck);
-        case C::RoomPhotographs: return OptionChecked(m, DisplayOption::RoomPhotographs);
+        case C::Hints: return OptionChecked(m, session, DisplayOption::Hints);
+        case C::UnknownTeacher: return OptionChecked(m, session, DisplayOption::UnknownTeacher);
+        case C::BoldGroupSheets: return OptionChecked(m, session, DisplayOption::BoldGroupSheets);
+        case C::PrintPreview: return OptionChecked(m, session, DisplayOption::PrintPreview);
+        case C::OccupancyCheck: return OptionChecked(m, session, DisplayOption::OccupancyCheck);
+        case C::RoomPhotographs: return OptionChecked(m, session, DisplayOption::RoomPhotographs);
         default: return std::nullopt;
     }
 }
 
-bool MenuItemAvailable(const Model& m, MenuCommand command) {
+bool MenuItemAvailable(const College& m, const Session& session, MenuCommand command) {
     if (command == C::ComposeSubgroups) return false;
     if (int set = RoomSetOf(command)) return set <= m.roomSets.size();
     return true;
 }
 
-std::string MenuItemText(const Model& m, const MenuItem& item) {
+std::string MenuItemText(const College& m, const Session& session, const MenuItem& item) {
     int set = RoomSetOf(item.command);
     if (set && set <= m.roomSets.size()) return m.roomSets[set].name;
     return item.text;

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/session.h"
 
 // What an item does besides (or instead of) showing a plain screen.
 enum class MenuCommand {
@@ -45,7 +46,7 @@ struct MenuItem {
     const char* path;
     const char* text;      // empty text: a separator
     const char* shortcut;  // "" for none
-    int screen;            // the screen the item ends on, 0 when none
+    ScreenId screen;       // the screen the item ends on, kNone when none
     MenuCommand command;
     bool checkable;
 };
@@ -58,11 +59,11 @@ const MenuItem* FindMenuItem(MenuCommand command);
 
 // The check mark of an item from the model's options; nullopt for an item whose
 // check mark its own handler keeps.
-std::optional<bool> MenuItemChecked(const Model& model, MenuCommand command);
+std::optional<bool> MenuItemChecked(const College& model, const Session& session, MenuCommand command);
 
 // Model conditions an item needs besides its screen or handler: a room-set item
 // needs its set; the subgroup composition item is never available.
-bool MenuItemAvailable(const Model& model, MenuCommand command);
+bool MenuItemAvailable(const College& model, const Session& session, MenuCommand command);
 
 // The caption of an item at run time: the room-set items take the set's name.
-std::string MenuItemText(const Model& model, const MenuItem& item);
+std::string MenuItemText(const College& model, const Session& session, const MenuItem& item);

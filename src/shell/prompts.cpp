@@ -2,10 +2,10 @@
 
 #include "store/groups.h"
 
-void AskTeacher(Model& model, Dialogs& dialogs) {
-    const Department* dep = model.departments.valid(model.sel.department) ? &model.departments[model.sel.department]
+void AskTeacher(College& model, Session& session, Dialogs& dialogs) {
+    const Department* dep = model.departments.valid(session.sel.department) ? &model.departments[session.sel.department]
                                                                            : nullptr;
-    std::string current = dep && dep->teachers.valid(model.sel.teacher) ? dep->teachers[model.sel.teacher].surname : "";
+    std::string current = dep && dep->teachers.valid(session.sel.teacher) ? dep->teachers[session.sel.teacher].surname : "";
     std::string answer = dialogs.Input("Переход к другому преподавателю", "Введите фамилию преподавателя", current);
     // Cancel gives back the current surname: that keeps the selection rather than
     // moving it to a longer surname of a later department.
@@ -14,8 +14,8 @@ void AskTeacher(Model& model, Dialogs& dialogs) {
         const Department& department = model.departments[d];
         for (int t = 1; t <= department.teachers.size(); ++t) {
             if (department.teachers[t].surname.compare(0, answer.size(), answer) == 0) {
-                model.sel.department = d;
-                model.sel.teacher = t;
+                session.sel.department = d;
+                session.sel.teacher = t;
                 break;
             }
         }
@@ -24,20 +24,20 @@ void AskTeacher(Model& model, Dialogs& dialogs) {
 
 namespace {
 
-std::string CurrentGroupNumber(const Model& model) {
-    return model.groups.valid(model.sel.group) ? model.groups[model.sel.group].number : "";
+std::string CurrentGroupNumber(const College& model, const Session& session) {
+    return model.groups.valid(session.sel.group) ? model.groups[session.sel.group].number : "";
 }
 
 }  // namespace
 
-void AskGroup(Model& model, Dialogs& dialogs) {
-    std::string answer = dialogs.Input("Переход к другой группе", "Введите номер группы", CurrentGroupNumber(model));
-    if (!answer.empty()) FindGroup(model, answer);
+void AskGroup(College& model, Session& session, Dialogs& dialogs) {
+    std::string answer = dialogs.Input("Переход к другой группе", "Введите номер группы", CurrentGroupNumber(model, session));
+    if (!answer.empty() && GroupPosition(model, answer) != 0) session.sel.group = GroupPosition(model, answer);
 }
 
-void AskExtractGroup(Model& model, Dialogs& dialogs, ScreenSwitch& screens) {
-    std::string answer = dialogs.Input("Показать выписку по группе...", "Номер группы?", CurrentGroupNumber(model));
+void AskExtractGroup(College& model, Session& session, Dialogs& dialogs, ScreenSwitch& screens) {
+    std::string answer = dialogs.Input("Показать выписку по группе...", "Номер группы?", CurrentGroupNumber(model, session));
     if (answer.empty()) return;
-    FindGroup(model, answer);
+    if (const int found = GroupPosition(model, answer)) session.sel.group = found;
     screens.ShowScreen(ScreenId::kExtract);
 }

@@ -9,15 +9,16 @@
 #include "store/division_plan.h"
 #include "timetable/specialisation.h"
 #include "timetable/timetable.h"
+#include "absences/absent_groups.h"
 #include "timetable/bells.h"
 #include "store/written_work.h"
 
-std::string StartupTitle(const Model& model) { return model.config.titlePrefix + " : Урокосет"; }
+std::string StartupTitle(const College& model) { return model.config.titlePrefix + " : Урокосет"; }
 
 namespace {
 
 // Step 5: the shared lists and the room sets.
-void LoadSharedLists(Model& model) {
+void LoadSharedLists(College& model) {
     LoadWrittenWorkRules(model);  // "pismen.set"
     LoadPseudonyms(model);        // "psevdon.set"
     LoadSpecialGroupLines(model);
@@ -25,29 +26,31 @@ void LoadSharedLists(Model& model) {
 }
 
 // Step 6: every subsystem's initial modes.
-void SetInitialModes(Model& model, const Clock& clock) {
-    model.sel = Selection{};
-    model.sel.day = clock.Now().weekday;
-    model.options = DisplayOptions{};
+void SetInitialModes(College& model, Session& session, const Clock& clock) {
+    session.sel = Selection{};
+    session.sel.day = clock.Now().weekday;
+    session.options = DisplayOptions{};
 }
 
 // Step 9: the data, each part relying on the ones before it.
-void LoadData(Model& model) {
+void LoadData(College& model, Session& session) {
     // 9.1 divisions, courses and groups
     LoadGroups(model);
     // 9.2 every group's timetable and lesson limits
     LoadAllTimetables(model);
     // 9.3 departments, teachers, absences, occupancy, orders lists
     LoadDepartments(model);
+    ComputeAbsentTeacherGroups(model);  // the groups the absent teachers teach
     // 9.4 current department and teacher
-    model.sel.department = 1;
-    model.sel.teacher = 1;
+    session.sel.department = 1;
+    session.sel.teacher = 1;
     // 9.5 bell schedules
     LoadBellSchedules(model);
     // 9.6 rooms and room notes
     LoadRooms(model);
     // 9.7 specialisations and specialisation days
     LoadSpecialisations(model);
+    session.sel.specialisation = 1;
     // 9.8 extracts and placed counts
     LoadAllExtracts(model);
     ComputePlacedCounts(model);
@@ -55,25 +58,25 @@ void LoadData(Model& model) {
 
 }  // namespace
 
-void RunStartup(Model& model, const std::string& workFolder, const Clock& clock, StartupWindow& window) {
+void RunStartup(College& model, Session& session, const std::string& workFolder, const Clock& clock, StartupWindow& window) {
     model.loaded = false;
     window.PlaceWindow();
     ReadConfigChain(model.config, workFolder);
     window.ShowCatalogCaptions(model);
     ReadCatalogConfig(model.config);
     LoadSharedLists(model);
-    SetInitialModes(model, clock);
-    window.SetInitialMenuState(model);
+    SetInitialModes(model, session, clock);
+    window.SetInitialMenuState(model, session);
     // Step 7, the day-name tables, are constants (kShortDayNames and the others).
     window.SetTitle(StartupTitle(model));
-    LoadData(model);
+    LoadData(model, session);
     LoadDivisionPlan(model);  // step 10: placement of the composition screen's division tables
-    window.LayOutScreens(model);
+    window.LayOutScreens();
     model.loaded = true;
-    window.ShowMainMenu(model);
+    window.ShowMainMenu();
 }
 
-void RunStartup(Model& model, const std::string& workFolder, const Clock& clock) {
+void RunStartup(College& model, Session& session, const std::string& workFolder, const Clock& clock) {
     StartupWindow none;
-    RunStartup(model, workFolder, clock, none);
+    RunStartup(model, session, workFolder, clock, none);
 }

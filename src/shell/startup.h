@@ -5,23 +5,24 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/session.h"
 
 class StartupWindow {
 public:
     virtual ~StartupWindow() = default;
     virtual void PlaceWindow() {}                        // step 1
-    virtual void ShowCatalogCaptions(const Model&) {}    // step 3
-    virtual void SetInitialMenuState(const Model&) {}    // step 6
+    virtual void ShowCatalogCaptions(const College&) {}  // step 3
+    virtual void SetInitialMenuState(const College&, const Session&) {}  // step 6
     virtual void SetTitle(const std::string&) {}         // step 8
-    virtual void LayOutScreens(Model&) {}                // step 10
-    virtual void ShowMainMenu(Model&) {}                 // step 11
+    virtual void LayOutScreens() {}                      // step 10
+    virtual void ShowMainMenu() {}                       // step 11
 };
 
 // Runs every step in order. A failing step throws (FileError for files and
 // numbers) and the rest is abandoned; `model.loaded` is set only at the end.
-void RunStartup(Model& model, const std::string& workFolder, const Clock& clock, StartupWindow& window);
-void RunStartup(Model& model, const std::string& workFolder, const Clock& clock);
+void RunStartup(College& model, Session& session, const std::string& workFolder, const Clock& clock, StartupWindow& window);
+void RunStartup(College& model, Session& session, const std::string& workFolder, const Clock& clock);
 
 // The title set by step 8.
-std::string StartupTitle(const Model& model);
+std::string StartupTitle(const College& model);

@@ -5,7 +5,7 @@
 #include "extracts/extracts.h"
 #include "timetable/timetable.h"
 
-std::vector<std::string> SummaryLines(const Model& model, const Clock& clock) {
+std::vector<std::string> SummaryLines(const College& model, const Session& session, const Clock& clock) {
     const AppConfig& c = model.config;
     std::vector<std::string> lines;
     lines.push_back("catalog: " + std::to_string(c.currentCatalog) + " " + c.catalogCaption);
@@ -26,6 +26,6 @@ std::vector<std::string> SummaryLines(const Model& model, const Clock& clock) {
     lines.push_back("extract lines: " + std::to_string(ExtractLineCount(model)));
     lines.push_back("placed lessons: " + std::to_string(PlacedLessonCount(model)));
     // The main menu's caption after start-up, with the lesson running at the clock's moment.
-    lines.push_back("caption: " + CaptionFor(model, ScreenId::kMainMenu, PresentMoment(model, clock)));
+    lines.push_back("caption: " + CaptionFor(model, session, ScreenId::kMainMenu, PresentMoment(model, session, clock)));
     return lines;
 }

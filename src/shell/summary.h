@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/session.h"
 
-std::vector<std::string> SummaryLines(const Model& model, const Clock& clock);
+std::vector<std::string> SummaryLines(const College& model, const Session& session, const Clock& clock);

@@ -1,8 +1,7 @@
 #include "store/departments.h"
 
-#include "absences/absent_groups.h"
 #include "platform/dialogs.h"
-#include "shell/model.h"
+#include "store/store_data.h"
 #include "base/textfile.h"
 #include "base/textutil.h"
 #include "store/orders.h"
@@ -37,21 +36,19 @@ double ParseRealIn(const std::string& text, const std::string& path) {
     }
 }
 
-Department& CurrentDepartment(Model& model) { return model.departments[model.sel.department]; }
-
 }  // namespace
 
-std::string DepartmentFilePath(const Model& model, int d) {
+std::string DepartmentFilePath(const StoreData& model, int d) {
     return model.config.departmentsFolder + model.departments[d].fileKey + ".kaf";
 }
-std::string AbsenceFilePath(const Model& model, int d) {
+std::string AbsenceFilePath(const StoreData& model, int d) {
     return model.config.absenceFolder + model.departments[d].fileKey + ".ots";
 }
-std::string OccupancyFilePath(const Model& model, const Teacher& teacher) {
+std::string OccupancyFilePath(const StoreData& model, const Teacher& teacher) {
     return model.config.occupancyFolder + teacher.fileKey + ".zan";
 }
 
-void LoadDepartments(Model& model) {
+void LoadDepartments(StoreData& model) {
     const std::string listPath = model.config.departmentsFolder + "kafedry.set";
     TextReader list = TextReader::Open(listPath);
     long count = list.ReadInt();
@@ -123,7 +120,7 @@ void LoadDepartments(Model& model) {
     LoadOrdersLists(model);
 }
 
-void RebuildAbsences(Model& model) {
+void RebuildAbsences(StoreData& model) {
     model.absentTeachers.clear();
     for (int di = 1; di <= model.departments.size(); ++di) {
         Department& d = model.departments[di];
@@ -139,17 +136,16 @@ void RebuildAbsences(Model& model) {
                 model.absentTeachers.push_back({t.surname, t.displayName + (t.kind == 2 ? " - совм." : "")});
         }
     }
-    ComputeAbsentTeacherGroups(model);  // in the same pass: the groups these teachers teach
 }
 
-void SaveDepartmentList(const Model& model) {
+void SaveDepartmentList(const StoreData& model) {
     TextWriter w;
     w.Int(model.departments.size());
     for (const Department& d : model.departments) w.Separator().Line(d.title).Line(d.extraTitle).Line(d.shortTitle).Line(d.fileKey);
     w.Save(model.config.departmentsFolder + "kafedry.set");
 }
 
-void SaveDepartment(const Model& model, int di) {
+void SaveDepartment(const StoreData& model, int di) {
     const Department& d = model.departments[di];
     TextWriter w;
     w.Line(d.fileKey).Line(d.title).Int(d.teachers.size()).Separator();
@@ -161,13 +157,13 @@ void SaveDepartment(const Model& model, int di) {
     w.Save(DepartmentFilePath(model, di));
 }
 
-void SaveAbsences(const Model& model, int di) {
+void SaveAbsences(const StoreData& model, int di) {
     TextWriter w;
     for (const Teacher& t : model.departments[di].teachers) w.Line(t.surname).Int(t.presence);
     w.Save(AbsenceFilePath(model, di));
 }
 
-void SaveOccupancy(const Model& model, int di, int ti) {
+void SaveOccupancy(const StoreData& model, int di, int ti) {
     const Teacher& t = model.departments[di].teachers[ti];
     TextWriter w;
     w.Line(t.displayName);
@@ -177,7 +173,7 @@ void SaveOccupancy(const Model& model, int di, int ti) {
 
 // ---------------------------------------------------------------- lookups
 
-TextIndex TeacherSurnames(const Model& model) {
+TextIndex TeacherSurnames(const StoreData& model) {
     TextIndex surnames(static_cast<size_t>(model.allTeachers));
     for (const Department& d : model.departments)
         for (const Teacher& t : d.teachers) surnames.Insert(t.surname);
@@ -187,8 +183,8 @@ TextIndex TeacherSurnames(const Model& model) {
 namespace {
 
 // Department and position of the last teacher with exactly this surname; {0, 0} without one.
-std::pair<int, int> LastTeacher(const Model& model, const std::string& surname) {
-    std::pair<int, int> found{0, 0};
+TeacherPosition LastTeacher(const StoreData& model, const std::string& surname) {
+    TeacherPosition found;
     for (int d = 1; d <= model.departments.size(); ++d)
         for (int t = 1; t <= model.departments[d].teachers.size(); ++t)
             if (model.departments[d].teachers[t].surname == surname) found = {d, t};
@@ -197,24 +193,11 @@ std::pair<int, int> LastTeacher(const Model& model, const std::string& surname) 
 
 }  // namespace
 
-bool FindTeacher(Model& model, const std::string& surname) {
-    auto [d, t] = LastTeacher(model, surname);
-    if (d == 0) return false;
-    model.sel.department = d;
-    model.sel.teacher = t;
-    return true;
-}
+TeacherPosition FindTeacher(const StoreData& model, const std::string& surname) { return LastTeacher(model, surname); }
 
-bool FindTeacherDepartment(Model& model, const std::string& surname) {
-    auto [d, t] = LastTeacher(model, surname);
-    if (d == 0) return false;
-    model.sel.department = d;
-    return true;
-}
-
-std::string NameAndPatronymicOf(const Model& model, const std::string& surname, const std::string& previous) {
-    auto [d, t] = LastTeacher(model, surname);
-    return d == 0 ? previous : model.departments[d].teachers[t].nameAndPatronymic;
+std::string NameAndPatronymicOf(const StoreData& model, const std::string& surname, const std::string& previous) {
+    const TeacherPosition p = LastTeacher(model, surname);
+    return p ? model.departments[p.department].teachers[p.teacher].nameAndPatronymic : previous;
 }
 
 // ---------------------------------------------------------------- teacher list commands
@@ -250,9 +233,10 @@ namespace {
 
 // Steps shared by adding and inserting: asks the surname and the fields, places the
 // teacher at `position` (moving the later ones down), writes the files and reloads.
-bool EnterNewTeacher(Model& model, Dialogs& dialogs, const char* caption, const char* question, int position) {
+bool EnterNewTeacher(StoreData& model, Dialogs& dialogs, int di, const char* caption, const char* question,
+                     int position) {
     if (!dialogs.Confirm(caption, question)) return false;
-    Department& d = CurrentDepartment(model);
+    Department& d = model.departments[di];
     if (d.teachers.full()) {
         dialogs.Message("В списке кафедры уже " + std::to_string(kMaxTeachers) +
                         " преподавателей: больше добавить нельзя.");
@@ -264,7 +248,7 @@ bool EnterNewTeacher(Model& model, Dialogs& dialogs, const char* caption, const 
         dialogs.Message("Фамилия «" + surname + "» не годится для имени файла: " + problem + ". Ничего не изменено.");
         return false;
     }
-    if (LastTeacher(model, surname).first != 0) {
+    if (LastTeacher(model, surname)) {
         dialogs.Confirm("Уже есть такой преподаватель!", "Уже есть такой преподаватель!");
         return false;
     }
@@ -289,8 +273,8 @@ bool EnterNewTeacher(Model& model, Dialogs& dialogs, const char* caption, const 
     for (int i = last; i > position; --i) d.teachers[i] = d.teachers[i - 1];
     d.teachers[position] = t;
 
-    SaveAbsences(model, model.sel.department);
-    SaveDepartment(model, model.sel.department);
+    SaveAbsences(model, di);
+    SaveDepartment(model, di);
     WriteFreeWeek(OccupancyFilePath(model, t), t.displayName);
     LoadDepartments(model);
     return true;
@@ -298,25 +282,25 @@ bool EnterNewTeacher(Model& model, Dialogs& dialogs, const char* caption, const 
 
 }  // namespace
 
-bool AddTeacher(Model& model, Dialogs& dialogs) {
-    int position = CurrentDepartment(model).teachers.size() + 1;
-    return EnterNewTeacher(model, dialogs, "Добавление нового преподавателя в конец списка кафедры",
+bool AddTeacher(StoreData& model, Dialogs& dialogs, int d) {
+    int position = model.departments[d].teachers.size() + 1;
+    return EnterNewTeacher(model, dialogs, d, "Добавление нового преподавателя в конец списка кафедры",
                            "Добавляем в конец списка нового преподавателя?", position);
 }
 
-bool InsertTeacher(Model& model, Dialogs& dialogs, int position) {
-    int size = CurrentDepartment(model).teachers.size();
+bool InsertTeacher(StoreData& model, Dialogs& dialogs, int d, int position) {
+    int size = model.departments[d].teachers.size();
     if (position < 1 || position > size) position = size + 1;
-    return EnterNewTeacher(model, dialogs, "Вставка нового преподавателя в список кафедры",
+    return EnterNewTeacher(model, dialogs, d, "Вставка нового преподавателя в список кафедры",
                            "Включаем в список нового преподавателя?", position);
 }
 
-bool RemoveTeacher(Model& model, Dialogs& dialogs, int position) {
+bool RemoveTeacher(StoreData& model, Dialogs& dialogs, int di, int position, const TeacherReferences& references) {
     if (!dialogs.Confirm("Исключение преподавателя из списка кафедры", "Исключаем из списка преподавателя?")) return false;
-    Department& d = CurrentDepartment(model);
+    Department& d = model.departments[di];
     if (d.teachers.size() == 1 || !d.teachers.valid(position)) return false;
     const std::string surname = d.teachers[position].surname;
-    if (auto refusal = TeacherRemovalRefusalFor(surname, ExtractTeacherLists(model), SpecialisationTeacherLists(model))) {
+    if (auto refusal = TeacherRemovalRefusalFor(surname, references.extracts, references.specialisations)) {
         dialogs.Input("Нельзя исключить из списка!", refusal->prompt, refusal->text);
         return false;
     }
@@ -324,8 +308,8 @@ bool RemoveTeacher(Model& model, Dialogs& dialogs, int position) {
     int last = d.teachers.size();
     for (int i = position; i < last; ++i) d.teachers[i] = d.teachers[i + 1];
     d.teachers.resize(last - 1);
-    SaveAbsences(model, model.sel.department);
-    SaveDepartment(model, model.sel.department);
+    SaveAbsences(model, di);
+    SaveDepartment(model, di);
     LoadDepartments(model);
     return true;
 }
@@ -334,32 +318,31 @@ bool RemoveTeacher(Model& model, Dialogs& dialogs, int position) {
 
 namespace {
 
-Teacher& CurrentTeacher(Model& model) { return CurrentDepartment(model).teachers[model.sel.teacher]; }
-
-void EditText(Model& model, Dialogs& dialogs, const char* prompt, std::string Teacher::*field, bool dashWhenEmpty) {
-    Teacher& t = CurrentTeacher(model);
+void EditText(StoreData& model, Dialogs& dialogs, int d, int ti, const char* prompt, std::string Teacher::*field,
+              bool dashWhenEmpty) {
+    Teacher& t = model.departments[d].teachers[ti];
     std::string answer = dialogs.Input(t.surname, prompt, t.*field);
     if (!AcceptText(dialogs, answer)) return;
     t.*field = (answer.empty() && dashWhenEmpty) ? "-" : answer;
-    SaveDepartment(model, model.sel.department);
+    SaveDepartment(model, d);
 }
 
 double HoursAnswer(const std::string& answer) { return answer.empty() ? 0 : ParseReal(answer); }
 
 }  // namespace
 
-void EditTeacherRoom(Model& model, Dialogs& dialogs) {
-    EditText(model, dialogs, "Изменение аудитории", &Teacher::room, true);
+void EditTeacherRoom(StoreData& model, Dialogs& dialogs, int d, int t) {
+    EditText(model, dialogs, d, t, "Изменение аудитории", &Teacher::room, true);
 }
-void EditHomePhone(Model& model, Dialogs& dialogs) {
-    EditText(model, dialogs, "Изменение домашнего телефона", &Teacher::homePhone, false);
+void EditHomePhone(StoreData& model, Dialogs& dialogs, int d, int t) {
+    EditText(model, dialogs, d, t, "Изменение домашнего телефона", &Teacher::homePhone, false);
 }
-void EditMobilePhone(Model& model, Dialogs& dialogs) {
-    EditText(model, dialogs, "Изменение мобильного телефона", &Teacher::mobilePhone, false);
+void EditMobilePhone(StoreData& model, Dialogs& dialogs, int d, int t) {
+    EditText(model, dialogs, d, t, "Изменение мобильного телефона", &Teacher::mobilePhone, false);
 }
 
-void EditPracticeHours(Model& model, Dialogs& dialogs) {
-    Teacher& t = CurrentTeacher(model);
+void EditPracticeHours(StoreData& model, Dialogs& dialogs, int d, int ti) {
+    Teacher& t = model.departments[d].teachers[ti];
     // Both answers are converted before either is stored, so a bad one changes nothing.
     double budget =
         HoursAnswer(dialogs.Input(t.surname, "Изменение бюджетной педпрактики", FormatReal2(t.practiceHoursBudget)));
@@ -367,22 +350,6 @@ void EditPracticeHours(Model& model, Dialogs& dialogs) {
         HoursAnswer(dialogs.Input(t.surname, "Изменение договор.педпрактики", FormatReal2(t.practiceHoursContract)));
     t.practiceHoursBudget = budget;
     t.practiceHoursContract = contract;
-    SaveDepartment(model, model.sel.department);
+    SaveDepartment(model, d);
 }
 
-// ---------------------------------------------------------------- presence
-
-void TogglePresence(Model& model, int d, int t) {
-    Teacher& teacher = model.departments[d].teachers[t];
-    teacher.presence = Toggled(teacher.presence);
-    SaveAbsences(model, d);
-    RebuildAbsences(model);
-}
-
-void MarkEverybodyPresent(Model& model) {
-    for (int d = 1; d <= model.departments.size(); ++d) {
-        for (Teacher& t : model.departments[d].teachers) t.presence = 1;
-        SaveAbsences(model, d);
-    }
-    RebuildAbsences(model);
-}

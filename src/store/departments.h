@@ -52,35 +52,40 @@ struct AbsentTeacher {
 
 // ---------------------------------------------------------------- loading and saving
 
-struct Model;
+struct StoreData;
 class Dialogs;
 
 // "kafedry.set", every ".kaf", the ".ots" files (created when missing), the absent
 // list, every ".zan" (created when missing), then the orders lists. Recounts the totals.
-void LoadDepartments(Model& model);
-void SaveDepartment(const Model& model, int d);        // the ".kaf" of department d
-void SaveAbsences(const Model& model, int d);          // the ".ots" of department d
-void SaveOccupancy(const Model& model, int d, int t);  // the ".zan" of teacher t of department d
-void SaveDepartmentList(const Model& model);           // "kafedry.set" (written by the demo only)
+void LoadDepartments(StoreData& model);
+void SaveDepartment(const StoreData& model, int d);        // the ".kaf" of department d
+void SaveAbsences(const StoreData& model, int d);          // the ".ots" of department d
+void SaveOccupancy(const StoreData& model, int d, int t);  // the ".zan" of teacher t of department d
+void SaveDepartmentList(const StoreData& model);           // "kafedry.set" (written by the demo only)
 // Re-reads every ".ots" into `presence` and rebuilds the absent list and `absentCount`.
-void RebuildAbsences(Model& model);
+// The groups the absent teachers teach are the absences' to recompute after it.
+void RebuildAbsences(StoreData& model);
 
-std::string DepartmentFilePath(const Model& model, int d);
-std::string AbsenceFilePath(const Model& model, int d);
-std::string OccupancyFilePath(const Model& model, const Teacher& teacher);
+std::string DepartmentFilePath(const StoreData& model, int d);
+std::string AbsenceFilePath(const StoreData& model, int d);
+std::string OccupancyFilePath(const StoreData& model, const Teacher& teacher);
 inline constexpr const char* kFreeWeekDay = "00000000000000";
 
 // ---------------------------------------------------------------- lookups (last match wins)
 
-// Current department and teacher become the match; returns false (selection kept) without one.
-bool FindTeacher(Model& model, const std::string& surname);
-// Only the current department becomes the match's department.
-bool FindTeacherDepartment(Model& model, const std::string& surname);
+// Where a teacher stands: department and position in its list; 0 / 0 for none.
+struct TeacherPosition {
+    int department = 0;
+    int teacher = 0;
+    explicit operator bool() const { return department != 0; }
+};
+// The last teacher of that surname in list order; nothing is selected by it.
+TeacherPosition FindTeacher(const StoreData& model, const std::string& surname);
 // nameAndPatronymic of the match, else `previous` unchanged.
-std::string NameAndPatronymicOf(const Model& model, const std::string& surname, const std::string& previous = "");
+std::string NameAndPatronymicOf(const StoreData& model, const std::string& surname, const std::string& previous = "");
 // Every teacher's surname, to tell the names of the department lists from others; the
 // index is over the model's texts and serves while the teacher lists stay as they are.
-TextIndex TeacherSurnames(const Model& model);
+TextIndex TeacherSurnames(const StoreData& model);
 
 // ---------------------------------------------------------------- teacher list commands
 
@@ -96,9 +101,11 @@ struct SpecialisationTeacherNames {
     int course = 0;
     std::vector<std::string> teachers;
 };
-// Provided by the extract and specialisation tables (teacher_references.cpp).
-std::vector<ExtractTeacherNames> ExtractTeacherLists(const Model& model);
-std::vector<SpecialisationTeacherNames> SpecialisationTeacherLists(const Model& model);
+// Both lists, as the extract and specialisation tables give them.
+struct TeacherReferences {
+    std::vector<ExtractTeacherNames> extracts;
+    std::vector<SpecialisationTeacherNames> specialisations;
+};
 
 struct TeacherRemovalRefusal {
     std::string prompt;  // "У преподавателя нагрузка!" or "У преподавателя - специализация!"
@@ -109,21 +116,19 @@ std::optional<TeacherRemovalRefusal> TeacherRemovalRefusalFor(const std::string&
                                                                 const std::vector<ExtractTeacherNames>& extracts,
                                                                 const std::vector<SpecialisationTeacherNames>& specialisations);
 
-// The department screen's three commands on the current department (model.sel.department);
-// each is confirmed first. Insert and remove take the selected position. True when the list changed.
-bool AddTeacher(Model& model, Dialogs& dialogs);
-bool InsertTeacher(Model& model, Dialogs& dialogs, int position);
-bool RemoveTeacher(Model& model, Dialogs& dialogs, int position);
+// The department screen's three commands on department `d`; each is confirmed first.
+// Insert and remove take the selected position. True when the list changed. A teacher
+// whom `references` still name is not removed.
+bool AddTeacher(StoreData& model, Dialogs& dialogs, int d);
+bool InsertTeacher(StoreData& model, Dialogs& dialogs, int d, int position);
+bool RemoveTeacher(StoreData& model, Dialogs& dialogs, int d, int position, const TeacherReferences& references);
 
-// Field edits of the current teacher (model.sel.department / model.sel.teacher).
-void EditTeacherRoom(Model& model, Dialogs& dialogs);
-void EditPracticeHours(Model& model, Dialogs& dialogs);
-void EditHomePhone(Model& model, Dialogs& dialogs);
-void EditMobilePhone(Model& model, Dialogs& dialogs);
+// Field edits of teacher t of department d.
+void EditTeacherRoom(StoreData& model, Dialogs& dialogs, int d, int t);
+void EditPracticeHours(StoreData& model, Dialogs& dialogs, int d, int t);
+void EditHomePhone(StoreData& model, Dialogs& dialogs, int d, int t);
+void EditMobilePhone(StoreData& model, Dialogs& dialogs, int d, int t);
 
-// Presence: toggles teacher t of department d; marks every teacher of every department present.
-void TogglePresence(Model& model, int d, int t);
-void MarkEverybodyPresent(Model& model);
 
 // An answer that cannot be stored (Windows-1251 has no code for one of its characters)
 // is refused with a message; true when the text is fine.

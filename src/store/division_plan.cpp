@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/model.h"
+#include "store/store_data.h"
 #include "base/textfile.h"
 
-void LoadDivisionPlan(Model& model) {
+void LoadDivisionPlan(StoreData& model) {
     const std::string path = model.config.groupsFolder + "otdelplan.ini";
     TextReader r = TextReader::Open(path);
     long count = r.ReadInt();

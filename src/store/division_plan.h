@@ -3,7 +3,7 @@
 #pragma once
 #include <array>
 
-struct Model;
+struct StoreData;
 
 inline constexpr int kPlanDivisions = 6;
 
@@ -20,4 +20,4 @@ struct DivisionPlan {
 // Reads "otdelplan.ini": a count, a separator, then per division labelLeft and
 // shown. A missing file or a value that is no integer is a FileError; entries past
 // the sixth are not read.
-void LoadDivisionPlan(Model& model);
+void LoadDivisionPlan(StoreData& model);

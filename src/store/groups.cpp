@@ -1,23 +1,23 @@
 #include "store/groups.h"
 
 #include "platform/dialogs.h"
-#include "shell/model.h"
+#include "store/store_data.h"
 #include "store/departments.h"
 #include "base/textfile.h"
 
 namespace {
 
-std::string GroupsFile(const Model& model, const char* name) { return model.config.groupsFolder + name; }
-std::string PracticePath(const Model& model) { return model.config.practiceFolder + "praktika.gru"; }
+std::string GroupsFile(const StoreData& model, const char* name) { return model.config.groupsFolder + name; }
+std::string PracticePath(const StoreData& model) { return model.config.practiceFolder + "praktika.gru"; }
 
 int Int(TextReader& r) { return static_cast<int>(r.ReadInt()); }
 
 // A stored position that names no group counts as none.
-int GroupPositionOrNone(const Model& model, long position) {
+int GroupPositionOrNone(const StoreData& model, long position) {
     return position >= 1 && position <= model.groups.size() ? static_cast<int>(position) : 0;
 }
 
-void ResolveSheets(Model& model) {
+void ResolveSheets(StoreData& model) {
     for (TimetableSheet& s : model.sheets)
         for (int c = 1; c <= 4; ++c) s.positions[c] = GroupPosition(model, s.groups[c]);
 }
@@ -29,7 +29,7 @@ int CourseFromStored(int course, int base) {
     return (base == 11 ? 2008 : 2007) - course;
 }
 
-void LoadGroups(Model& model) {
+void LoadGroups(StoreData& model) {
     {
         const std::string path = GroupsFile(model, "kody.set");
         TextReader r = TextReader::Open(path);
@@ -137,7 +137,7 @@ void LoadGroups(Model& model) {
     }
 }
 
-void SaveGroups(const Model& model) {
+void SaveGroups(const StoreData& model) {
     TextWriter o;
     o.Int(model.divisions.size());
     for (const Division& d : model.divisions) {
@@ -157,7 +157,7 @@ void SaveGroups(const Model& model) {
     g.Save(GroupsFile(model, "gruppy.set"));
 }
 
-void SaveSheets(const Model& model) {
+void SaveSheets(const StoreData& model) {
     TextWriter w;
     w.Int(model.sheetPlanValue).Int(model.sheets.size()).Separator();
     for (const TimetableSheet& s : model.sheets) {
@@ -167,33 +167,33 @@ void SaveSheets(const Model& model) {
     w.Save(GroupsFile(model, "gruprasp.set"));
 }
 
-void SavePracticeDays(const Model& model) {
+void SavePracticeDays(const StoreData& model) {
     TextWriter w;
     w.Int(model.groups.size()).Separator();
     for (const Group& g : model.groups) w.Line(g.number).Int(g.practiceDay).Separator();
     w.Save(PracticePath(model));
 }
 
-void SaveDutyGroup(const Model& model) {
+void SaveDutyGroup(const StoreData& model) {
     TextWriter w;
     w.Int(model.dutyGroup);
     w.Save(GroupsFile(model, "dezur.gr"));
 }
 
-void SaveStatePractice(const Model& model) {
+void SaveStatePractice(const StoreData& model) {
     TextWriter w;
     for (int k = 1; k <= 6; ++k) w.Int(model.statePracticeGroups[k]);
     w.Save(GroupsFile(model, "gosprakt.gr"));
 }
 
-void SaveSpecialtyCodes(const Model& model) {
+void SaveSpecialtyCodes(const StoreData& model) {
     TextWriter w;
     w.Int(model.specialtyCodes.size());
     for (const SpecialtyCode& c : model.specialtyCodes) w.Line(c.code).Line(c.specialty);
     w.Save(GroupsFile(model, "kody.set"));
 }
 
-void LoadSpecialGroupLines(Model& model) {
+void LoadSpecialGroupLines(StoreData& model) {
     const std::string path = model.config.listsFolder + "gruppoi.set";
     TextReader r = TextReader::Open(path);
     std::vector<std::string> lines;
@@ -203,33 +203,25 @@ void LoadSpecialGroupLines(Model& model) {
     for (const std::string& l : lines) model.specialGroupLines.push_back(l);
 }
 
-void SaveSpecialGroupLines(const Model& model) {
+void SaveSpecialGroupLines(const StoreData& model) {
     TextWriter w;
     for (const std::string& l : model.specialGroupLines) w.Line(l);
     w.Save(model.config.listsFolder + "gruppoi.set");
 }
 
-int GroupPosition(const Model& model, const std::string& number) {
+int GroupPosition(const StoreData& model, const std::string& number) {
     int found = 0;
     for (int i = 1; i <= model.groups.size(); ++i)
         if (model.groups[i].number == number) found = i;
     return found;
 }
 
-bool FindGroup(Model& model, const std::string& number) {
-    int found = GroupPosition(model, number);
-    if (found == 0) return false;
-    model.sel.group = found;
-    return true;
-}
-
 // ---------------------------------------------------------------- edits
 
-bool EditDivisionCell(Model& model, Dialogs& dialogs, int division, int course, int cell, int field) {
+bool EditDivisionCell(StoreData& model, Dialogs& dialogs, int division, int course, int cell, int field) {
     DivisionCell& c = model.divisions[division].courses[course][cell];
     int position = GroupPosition(model, c.group);
     if (position == 0) return false;
-    model.sel.group = position;
     Group& g = model.groups[position];
     const std::string& number = g.number;
     switch (field) {
@@ -278,7 +270,7 @@ bool EditDivisionCell(Model& model, Dialogs& dialogs, int division, int course, 
     return true;
 }
 
-bool EditSheetCell(Model& model, Dialogs& dialogs, int sheet, int column) {
+bool EditSheetCell(StoreData& model, Dialogs& dialogs, int sheet, int column) {
     TimetableSheet& s = model.sheets[sheet];
     std::string answer = dialogs.Input("Изменение листа расписания", "Номер группы?", s.groups[column]);
     if (!AcceptText(dialogs, answer)) return false;

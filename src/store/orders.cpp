@@ -1,16 +1,16 @@
 #include "store/orders.h"
 
-#include "shell/model.h"
+#include "store/store_data.h"
 #include "base/textfile.h"
 
 const char* const kOrdersListFiles[kOrdersLists + 1] = {"", "admin.set", "muzyk1.set", "muzyk2.set", "koncert.set",
                                                         "dopoln.set"};
 
-std::string OrdersListPath(const Model& model, int list) {
+std::string OrdersListPath(const StoreData& model, int list) {
     return model.config.departmentsFolder + kOrdersListFiles[list];
 }
 
-void LoadOrdersLists(Model& model) {
+void LoadOrdersLists(StoreData& model) {
     for (int n = 1; n <= kOrdersLists; ++n) {
         const std::string path = OrdersListPath(model, n);
         TextReader r = TextReader::Open(path);
@@ -33,7 +33,7 @@ void LoadOrdersLists(Model& model) {
     }
 }
 
-void SaveOrdersList(const Model& model, int n) {
+void SaveOrdersList(const StoreData& model, int n) {
     const OrdersList& list = model.ordersLists[n];
     TextWriter w;
     w.Line(list.listTitle).Int(list.entries.size()).Separator();

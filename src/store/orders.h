@@ -24,9 +24,9 @@ struct OrdersList {
     Table<OrdersEntry, kMaxOrdersEntries> entries;
 };
 
-struct Model;
+struct StoreData;
 
-std::string OrdersListPath(const Model& model, int list);
+std::string OrdersListPath(const StoreData& model, int list);
 // Reads all five lists; each must exist.
-void LoadOrdersLists(Model& model);
-void SaveOrdersList(const Model& model, int list);
+void LoadOrdersLists(StoreData& model);
+void SaveOrdersList(const StoreData& model, int list);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/model.h"
+#include "store/store_data.h"
 #include "base/textfile.h"
 
 std::string WithoutMarker(const std::string& d) {
@@ -16,9 +16,9 @@ bool PseudonymNameLess(const std::string& a, const std::string& b) { return Cp12
 
 namespace {
 
-std::string PseudonymPath(const Model& model) { return model.config.listsFolder + "psevdon.set"; }
+std::string PseudonymPath(const StoreData& model) { return model.config.listsFolder + "psevdon.set"; }
 
-TextWriter PseudonymText(const Model& model) {
+TextWriter PseudonymText(const StoreData& model) {
     TextWriter w;
     for (const Pseudonym& p : model.pseudonyms) w.Line(p.fullName).Line(p.groupForm).Line(p.subgroupForm).Separator();
     return w;
@@ -26,7 +26,7 @@ TextWriter PseudonymText(const Model& model) {
 
 }  // namespace
 
-void LoadPseudonyms(Model& model) {
+void LoadPseudonyms(StoreData& model) {
     const std::string path = PseudonymPath(model);
     TextReader r = TextReader::Open(path);
     std::vector<Pseudonym> list;
@@ -47,10 +47,10 @@ void LoadPseudonyms(Model& model) {
     for (Pseudonym& p : list) model.pseudonyms.push_back(std::move(p));
 }
 
-std::string PseudonymFileBytes(const Model& model) { return PseudonymText(model).bytes(); }
-void SavePseudonyms(const Model& model) { PseudonymText(model).Save(PseudonymPath(model)); }
+std::string PseudonymFileBytes(const StoreData& model) { return PseudonymText(model).bytes(); }
+void SavePseudonyms(const StoreData& model) { PseudonymText(model).Save(PseudonymPath(model)); }
 
-int FindPseudonym(const Model& model, const std::string& discipline) {
+int FindPseudonym(const StoreData& model, const std::string& discipline) {
     const std::string name = WithoutMarker(discipline);
     // Binary search for the first entry not below the name.
     int lo = 1, hi = model.pseudonyms.size() + 1;
@@ -64,13 +64,13 @@ int FindPseudonym(const Model& model, const std::string& discipline) {
     return lo <= model.pseudonyms.size() && model.pseudonyms[lo].fullName == name ? lo : 0;
 }
 
-std::string PrintForm(const Model& model, const std::string& discipline, int kind) {
+std::string PrintForm(const StoreData& model, const std::string& discipline, int kind) {
     int p = FindPseudonym(model, discipline);
     if (p == 0) return WithoutMarker(discipline);
     return kind == 1 ? model.pseudonyms[p].groupForm : model.pseudonyms[p].subgroupForm;
 }
 
-bool SavePseudonym(Model& model, const std::string& discipline, const std::string& groupForm,
+bool SavePseudonym(StoreData& model, const std::string& discipline, const std::string& groupForm,
                    const std::string& subgroupForm) {
     if (groupForm.empty() || subgroupForm.empty()) return true;
     const std::string name = WithoutMarker(discipline);

@@ -1,11 +1,11 @@
 #include "store/rooms.h"
 
-#include "shell/model.h"
+#include "store/store_data.h"
 #include "base/textfile.h"
 
 namespace {
 
-std::string RoomsFile(const Model& model, const char* name) { return model.config.roomsFolder + name; }
+std::string RoomsFile(const StoreData& model, const char* name) { return model.config.roomsFolder + name; }
 
 void WriteEmptyNotes(const std::string& path, const std::string& number) {
     TextWriter w;
@@ -19,11 +19,11 @@ void WriteEmptyNotes(const std::string& path, const std::string& number) {
 
 }  // namespace
 
-std::string RoomNotesPath(const Model& model, int room) {
+std::string RoomNotesPath(const StoreData& model, int room) {
     return model.config.roomNotesFolder + model.rooms[room].number + ".auk";
 }
 
-void LoadRooms(Model& model) {
+void LoadRooms(StoreData& model) {
     const std::string path = RoomsFile(model, "auditor.set");
     TextReader r = TextReader::Open(path);
     long count = r.ReadInt();
@@ -71,7 +71,7 @@ void LoadRooms(Model& model) {
     }
 }
 
-void SaveRoomNotes(const Model& model, int room) {
+void SaveRoomNotes(const StoreData& model, int room) {
     const RoomNotes& notes = model.rooms[room].notes;
     TextWriter w;
     w.Line(model.rooms[room].number).Separator();
@@ -82,21 +82,21 @@ void SaveRoomNotes(const Model& model, int room) {
     w.Save(RoomNotesPath(model, room));
 }
 
-void SaveRooms(const Model& model) {
+void SaveRooms(const StoreData& model) {
     TextWriter w;
     w.Int(model.rooms.size()).Separator();
     for (const Room& r : model.rooms) w.Line(r.number).Line(r.name).Line(r.keeper).Line(r.location).Int(r.small).Separator();
     w.Save(RoomsFile(model, "auditor.set"));
 }
 
-void SaveRoomPrintNames(const Model& model) {
+void SaveRoomPrintNames(const StoreData& model) {
     TextWriter w;
     w.Int(model.roomPrintNames.size());
     for (const RoomPrintName& n : model.roomPrintNames) w.Line(n.number).Line(n.text);
     w.Save(RoomsFile(model, "pecataud.set"));
 }
 
-void LoadRoomSets(Model& model) {
+void LoadRoomSets(StoreData& model) {
     const std::string path = RoomsFile(model, "kabinety.set");
     TextReader r = TextReader::Open(path);
     long count = r.ReadInt();
@@ -112,7 +112,7 @@ void LoadRoomSets(Model& model) {
     }
 }
 
-void SaveRoomSets(const Model& model) {
+void SaveRoomSets(const StoreData& model) {
     TextWriter w;
     w.Int(model.roomSets.size());
     for (const RoomSet& set : model.roomSets) {
@@ -122,7 +122,7 @@ void SaveRoomSets(const Model& model) {
     w.Save(RoomsFile(model, "kabinety.set"));
 }
 
-RoomSetItem RoomSetMenuItem(const Model& model, int item) {
+RoomSetItem RoomSetMenuItem(const StoreData& model, int item) {
     if (item <= model.roomSets.size()) return {model.roomSets[item].name, true};
     return {"Каб-" + std::to_string(item), false};
 }
@@ -150,7 +150,7 @@ void NumberLayoutParts(RoomLayout& layout) {
     }
 }
 
-RoomLayout LoadRoomLayout(const Model& model, const std::string& file) {
+RoomLayout LoadRoomLayout(const StoreData& model, const std::string& file) {
     RoomLayout layout;
     const std::string path = model.config.roomsFolder + file;
     if (!FileExists(path)) {
@@ -194,7 +194,7 @@ RoomLayout LoadRoomLayout(const Model& model, const std::string& file) {
     return layout;
 }
 
-void SaveRoomLayout(const Model& model, const std::string& file, const RoomLayout& layout) {
+void SaveRoomLayout(const StoreData& model, const std::string& file, const RoomLayout& layout) {
     TextWriter w;
     size_t h = 0;
     for (int kind : HeadShape(file)) {
@@ -215,16 +215,14 @@ void SaveRoomLayout(const Model& model, const std::string& file, const RoomLayou
 
 // ---------------------------------------------------------------- lookups
 
-bool FindRoom(Model& model, const std::string& number) {
+int RoomPosition(const StoreData& model, const std::string& number) {
     int found = 0;
     for (int i = 1; i <= model.rooms.size(); ++i)
         if (model.rooms[i].number == number) found = i;
-    if (found == 0) return false;
-    model.sel.room = found;
-    return true;
+    return found;
 }
 
-std::string PrintNameOf(const Model& model, const std::string& number) {
+std::string PrintNameOf(const StoreData& model, const std::string& number) {
     std::string text = number;
     for (const RoomPrintName& n : model.roomPrintNames)
         if (n.number == number) text = n.text;

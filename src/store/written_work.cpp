@@ -1,9 +1,9 @@
 #include "store/written_work.h"
 
-#include "shell/model.h"
+#include "store/store_data.h"
 #include "base/textfile.h"
 
-void LoadWrittenWorkRules(Model& model) {
+void LoadWrittenWorkRules(StoreData& model) {
     const std::string path = model.config.listsFolder + "pismen.set";
     TextReader r = TextReader::Open(path);
     r.Skip();  // title

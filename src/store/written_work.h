@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-struct Model;
+struct StoreData;
 
 inline constexpr int kMaxWrittenWorkRules = 50;
 
@@ -13,5 +13,5 @@ struct WrittenWorkRule {
     int percent = 0;
 };
 
-void LoadWrittenWorkRules(Model& model);
+void LoadWrittenWorkRules(StoreData& model);
 bool RuleMatches(const WrittenWorkRule& rule, const std::string& discipline);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/model.h"
+#include "timetable/timetable_data.h"
 #include "base/textfile.h"
 
 void ReadBellSet(const std::string& path, BellSet& set) {
@@ -29,7 +29,7 @@ void ReadBellSet(const std::string& path, BellSet& set) {
     set.count = count;
 }
 
-void LoadBellSchedules(Model& model) {
+void LoadBellSchedules(TimetableData& model) {
     BellSchedule bells;
     ReadBellSet(model.config.bellsFolder + "1.uro", bells.sets[1]);
     ReadBellSet(model.config.bellsFolder + "2.uro", bells.sets[2]);
@@ -57,4 +57,4 @@ NowState ComputeNowState(const BellSchedule& bells, const DateTime& at) {
     return s;
 }
 
-NowState ComputeNowState(const Model& model, const Clock& clock) { return ComputeNowState(model.bells, clock.Now()); }
+NowState ComputeNowState(const TimetableData& model, const Clock& clock) { return ComputeNowState(model.bells, clock.Now()); }

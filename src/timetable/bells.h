@@ -5,7 +5,7 @@
 
 #include "platform/clock.h"
 
-struct Model;
+struct TimetableData;
 
 inline constexpr int kMaxBellLessons = 14;
 inline constexpr int kSaturdayBellLessons = 12;
@@ -28,7 +28,7 @@ struct BellSchedule {
 };
 
 // "1.uro" and "2.uro" from the bells folder; records beyond 14 are ignored.
-void LoadBellSchedules(Model& model);
+void LoadBellSchedules(TimetableData& model);
 void ReadBellSet(const std::string& path, BellSet& set);
 
 struct NowState {
@@ -41,7 +41,7 @@ struct NowState {
 };
 
 NowState ComputeNowState(const BellSchedule& bells, const DateTime& at);
-NowState ComputeNowState(const Model& model, const Clock& clock);
+NowState ComputeNowState(const TimetableData& model, const Clock& clock);
 // The bell set of a day (2 on Saturday) and the lessons looked at (12 or 14).
 int BellSetOfDay(int day);
 int BellLessonsOfDay(int day);

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "shell/model.h"
+#include "timetable/timetable_data.h"
 #include "base/textfile.h"
 
 namespace {
 
-std::string ListPath(const Model& model) { return model.config.specialisationFolder + "spec.set"; }
+std::string ListPath(const TimetableData& model) { return model.config.specialisationFolder + "spec.set"; }
 
-std::string SpecialisationPath(const Model& model, const std::string& key) {
+std::string SpecialisationPath(const TimetableData& model, const std::string& key) {
     std::string problem = FileNameProblem(key);
     if (!problem.empty())
         throw FileError("Ключ специализации «" + key + "» не годится для имени файла: " + problem, ListPath(model));
@@ -23,7 +23,7 @@ void CheckRange(long value, long low, long high, const std::string& path, const 
                         path);
 }
 
-TextWriter ListText(const Model& model) {
+TextWriter ListText(const TimetableData& model) {
     TextWriter w;
     w.Int(model.specialisations.size()).Line("---");
     for (const Specialisation& s : model.specialisations) {
@@ -52,7 +52,7 @@ TextWriter SpecialisationText(const Specialisation& s) {
 
 namespace {
 
-void ReadSpecialisations(Model& model, Table<Specialisation, kMaxSpecialisations>& table) {
+void ReadSpecialisations(TimetableData& model, Table<Specialisation, kMaxSpecialisations>& table) {
     const TextIndex known = TeacherSurnames(model);
     const std::string listPath = ListPath(model);
     TextReader list = TextReader::Open(listPath);
@@ -102,7 +102,7 @@ void ReadSpecialisations(Model& model, Table<Specialisation, kMaxSpecialisations
 
 }  // namespace
 
-void LoadSpecialisations(Model& model) {
+void LoadSpecialisations(TimetableData& model) {
     // The entries are read in place; the ones before are kept aside, so that a
     // refused file leaves the specialisations as they were.
     Table<Specialisation, kMaxSpecialisations>& table = model.specialisations;
@@ -117,21 +117,20 @@ void LoadSpecialisations(Model& model) {
         for (Specialisation& s : before) table.push_back(std::move(s));
         throw;
     }
-    if (!model.specialisations.valid(model.currentSpecialisation)) model.currentSpecialisation = 1;
     ComputeSpecialisationDays(model);
 }
 
-std::string SpecialisationListBytes(const Model& model) { return ListText(model).bytes(); }
+std::string SpecialisationListBytes(const TimetableData& model) { return ListText(model).bytes(); }
 std::string SpecialisationFileBytes(const Specialisation& s) { return SpecialisationText(s).bytes(); }
 
-void SaveSpecialisationList(const Model& model) { ListText(model).Save(ListPath(model)); }
+void SaveSpecialisationList(const TimetableData& model) { ListText(model).Save(ListPath(model)); }
 
-void SaveSpecialisation(const Model& model, int index) {
+void SaveSpecialisation(const TimetableData& model, int index) {
     const Specialisation& s = model.specialisations[index];
     SpecialisationText(s).Save(SpecialisationPath(model, s.key));
 }
 
-int FindSpecialisationLesson(Model& model, const std::string& teacher, int day, int lesson) {
+int FindSpecialisationLesson(const TimetableData& model, const std::string& teacher, int day, int lesson) {
     int found = 0;
     for (int i = 1; i <= model.specialisations.size(); ++i) {
         const Specialisation& s = model.specialisations[i];
@@ -140,11 +139,10 @@ int FindSpecialisationLesson(Model& model, const std::string& teacher, int day, 
             for (int h = 1; h <= s.hours; ++h)
                 if (s.cell(v, h).teacher == teacher && s.cell(v, h).lesson == lesson) found = i;
     }
-    if (found != 0) model.currentSpecialisation = found;
     return found;
 }
 
-std::string SpecialisationLessonRoom(const Model& model, int index, const std::string& teacher, int lesson) {
+std::string SpecialisationLessonRoom(const TimetableData& model, int index, const std::string& teacher, int lesson) {
     std::string room;
     const Specialisation& s = model.specialisations[index];
     for (int v = 1; v <= s.variants; ++v)
@@ -153,7 +151,7 @@ std::string SpecialisationLessonRoom(const Model& model, int index, const std::s
     return room;
 }
 
-std::string SpecialisationOccupantText(const Model& model, const std::string& room, int day, int lesson) {
+std::string SpecialisationOccupantText(const TimetableData& model, const std::string& room, int day, int lesson) {
     std::string text;
     if (lesson == 0 || room == "-") return text;
     for (const Specialisation& s : model.specialisations) {

@@ -7,7 +7,7 @@
 #include "store/departments.h"
 #include "base/table.h"
 
-struct Model;
+struct TimetableData;
 
 inline constexpr int kMaxSpecialisations = 12;
 inline constexpr int kMaxSpecialisationHours = 10;
@@ -38,18 +38,18 @@ struct Specialisation {
 // Reads "spec.set" and every ".spe" (no file is written), then the groups'
 // specialisation days. Counts beyond the tables, a day outside 1..6 or a lesson
 // outside 0..14 refuse the file.
-void LoadSpecialisations(Model& model);
-void SaveSpecialisationList(const Model& model);
-void SaveSpecialisation(const Model& model, int index);
-std::string SpecialisationListBytes(const Model& model);
+void LoadSpecialisations(TimetableData& model);
+void SaveSpecialisationList(const TimetableData& model);
+void SaveSpecialisation(const TimetableData& model, int index);
+std::string SpecialisationListBytes(const TimetableData& model);
 std::string SpecialisationFileBytes(const Specialisation& s);
 
-// The last specialisation on `day` with a cell of `teacher` at `lesson`; it becomes
-// the current one. 0 when there is none (the current one is then unchanged).
-int FindSpecialisationLesson(Model& model, const std::string& teacher, int day, int lesson);
+// The last specialisation on `day` with a cell of `teacher` at `lesson`; 0 when there
+// is none. Nothing is selected by it.
+int FindSpecialisationLesson(const TimetableData& model, const std::string& teacher, int day, int lesson);
 // The room of the last such cell of specialisation `index`, "" when none.
-std::string SpecialisationLessonRoom(const Model& model, int index, const std::string& teacher, int lesson);
+std::string SpecialisationLessonRoom(const TimetableData& model, int index, const std::string& teacher, int lesson);
 
 // "Специализация " + division + "-" + course + " курс : " + teacher for the last
 // cell in `room` at (day, lesson); "" when none.
-std::string SpecialisationOccupantText(const Model& model, const std::string& room, int day, int lesson);
+std::string SpecialisationOccupantText(const TimetableData& model, const std::string& room, int day, int lesson);

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shell/model.h"
+#include "timetable/timetable_data.h"
 #include "base/text_index.h"
 #include "base/textfile.h"
 
@@ -106,7 +106,7 @@ std::string LimitsFileBytes(const std::string& groupName, const LessonLimits& li
 
 // ---------------------------------------------------------------- load and save
 
-void LoadAllTimetables(Model& model) {
+void LoadAllTimetables(TimetableData& model) {
     const AppConfig& c = model.config;
     const int n = model.groups.size();
     // Every entry of groups 1..n is read from its file below; resize clears the rest.
@@ -129,19 +129,19 @@ void LoadAllTimetables(Model& model) {
     }
 }
 
-void SaveGroupTimetable(const Model& model, int group) {
+void SaveGroupTimetable(const TimetableData& model, int group) {
     const std::string& name = model.groups[group].number;
     TimetableFileText(name, model.timetables[group]).Save(GroupFilePath(model.config.timetableFolder, name, ".ras"));
 }
 
-void SaveLessonLimits(const Model& model, int group) {
+void SaveLessonLimits(const TimetableData& model, int group) {
     const std::string& name = model.groups[group].number;
     LimitsFileText(name, model.lessonLimits[group]).Save(GroupFilePath(model.config.autoFolder, name, ".ogr"));
 }
 
 // ---------------------------------------------------------------- derived tables
 
-void ComputeRoomOccupancy(Model& model) {
+void ComputeRoomOccupancy(TimetableData& model) {
     model.roomOccupancy.clear();
     // Room name -> position of its last match in the room list.
     std::unordered_map<std::string, int> position;
@@ -171,35 +171,7 @@ void ComputeRoomOccupancy(Model& model) {
     }
 }
 
-void ComputePlacedCounts(Model& model) {
-    const int n = std::min(model.extracts.size(), model.timetables.size());
-    std::vector<std::array<int, 4>> counts;
-    for (int g = 1; g <= n; ++g) {
-        GroupExtract& x = model.extracts[g];
-        if (x.lines.empty()) continue;
-        // Discipline of the extract -> lessons per part, counted once per group.
-        TextIndex disciplines(static_cast<size_t>(x.lines.size()));
-        for (const ExtractLine& line : x.lines) disciplines.Insert(line.discipline);
-        counts.assign(disciplines.size(), std::array<int, 4>{});
-        // Empty entries ("-") are most of a timetable; they count only if an extract line is named so.
-        const bool countEmpty = disciplines.Contains("-");
-        const GroupTimetable& t = model.timetables[g];
-        for (int d = 1; d <= kDays; ++d)
-            for (int l = 1; l <= kLessons; ++l)
-                for (int p = 1; p <= 3; ++p) {
-                    const std::string& discipline = t.at(d, l).part(p).discipline;
-                    if (!countEmpty && discipline.size() == 1 && discipline[0] == '-') continue;
-                    const int k = disciplines.Find(discipline);
-                    if (k >= 0) ++counts[static_cast<size_t>(k)][p];
-                }
-        for (ExtractLine& line : x.lines) {
-            line.placed = counts[static_cast<size_t>(disciplines.Find(line.discipline))];
-            line.placed[0] = 0;
-        }
-    }
-}
-
-void ComputeSpecialisationDays(Model& model) {
+void ComputeSpecialisationDays(TimetableData& model) {
     model.specialisationDay.fill(0);
     for (const Specialisation& s : model.specialisations)
         for (const std::string& name : s.groups)
@@ -207,7 +179,7 @@ void ComputeSpecialisationDays(Model& model) {
                 if (model.groups[g].number == name) model.specialisationDay[g] = s.day;
 }
 
-std::string RoomOccupantText(const Model& model, const std::string& room, int day, int lesson) {
+std::string RoomOccupantText(const TimetableData& model, const std::string& room, int day, int lesson) {
     std::string text;
     if (room == "-") return text;
     for (int g = 1; g <= model.timetables.size(); ++g) {
@@ -222,7 +194,7 @@ std::string RoomOccupantText(const Model& model, const std::string& room, int da
     return text;
 }
 
-int PlacedLessonCount(const Model& model) {
+int PlacedLessonCount(const TimetableData& model) {
     int count = 0;
     for (const GroupTimetable& t : model.timetables)
         for (int d = 1; d <= kDays; ++d)

@@ -9,7 +9,7 @@
 #include "store/groups.h"
 #include "store/rooms.h"
 
-struct Model;
+struct TimetableData;
 
 // One lesson of the whole group or of a subgroup; "-" means empty.
 struct LessonEntry {
@@ -63,17 +63,16 @@ std::string LimitsDayLine(int first, int last);
 void ReadLimitsDayLine(const std::string& line, int& first, int& last);
 
 // Start-up: every group's ".ras" and ".ogr", each created when missing, then read.
-void LoadAllTimetables(Model& model);
-void SaveGroupTimetable(const Model& model, int group);
-void SaveLessonLimits(const Model& model, int group);
+void LoadAllTimetables(TimetableData& model);
+void SaveGroupTimetable(const TimetableData& model, int group);
+void SaveLessonLimits(const TimetableData& model, int group);
 
-void ComputeRoomOccupancy(Model& model);
-void ComputePlacedCounts(Model& model);
-void ComputeSpecialisationDays(Model& model);
+void ComputeRoomOccupancy(TimetableData& model);
+void ComputeSpecialisationDays(TimetableData& model);
 
 // Who occupies the room at (day, lesson): the last group with an entry in that room,
 // else the last specialisation cell there; "" when nobody.
-std::string RoomOccupantText(const Model& model, const std::string& room, int day, int lesson);
+std::string RoomOccupantText(const TimetableData& model, const std::string& room, int day, int lesson);
 
 // Entries with a discipline (whole group, subgroup 1 and 2) over all groups.
-int PlacedLessonCount(const Model& model);
+int PlacedLessonCount(const TimetableData& model);

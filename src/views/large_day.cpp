@@ -1,6 +1,8 @@
 #include "views/large_day.h"
 
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/current.h"
+#include "college/session.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ void DrawMark(Canvas& c, int y0, const std::string& text, int size, Colour colou
 
 }  // namespace
 
-void DrawLargeDay(Model& model, WeekView view, int day, Canvas& canvas) {
+void DrawLargeDay(const College& model, const Session& session, WeekView view, int day, Canvas& canvas) {
     canvas.FillRect(0, 0, kLargeDayWidth - 1, kLargeDayHeight - 1, kWhite);
     for (int l = 0; l <= kLessons; ++l) canvas.Line(0, l * kLargeDayBand, kLargeDayWidth, l * kLargeDayBand, kBlack);
     for (int l = 1; l <= kLessons; ++l)
@@ -42,19 +44,19 @@ void DrawLargeDay(Model& model, WeekView view, int day, Canvas& canvas) {
     int group = 0;
     switch (view) {
         case WeekView::Teacher:
-            if (!model.departments.valid(model.sel.department) ||
-                !model.departments[model.sel.department].teachers.valid(model.sel.teacher))
+            if (!model.departments.valid(session.sel.department) ||
+                !model.departments[session.sel.department].teachers.valid(session.sel.teacher))
                 return;
-            teacher = &model.departments[model.sel.department].teachers[model.sel.teacher];
+            teacher = &model.departments[session.sel.department].teachers[session.sel.teacher];
             subject = teacher->surname;
             break;
         case WeekView::Room:
-            if (!model.rooms.valid(model.sel.room)) return;
-            subject = model.rooms[model.sel.room].number;
+            if (!model.rooms.valid(session.sel.room)) return;
+            subject = model.rooms[session.sel.room].number;
             break;
         case WeekView::Group:
-            if (!model.groups.valid(model.sel.group) || !model.timetables.valid(model.sel.group)) return;
-            group = model.sel.group;
+            if (!model.groups.valid(session.sel.group) || !model.timetables.valid(session.sel.group)) return;
+            group = session.sel.group;
             break;
     }
 
@@ -105,22 +107,46 @@ void DrawLargeDay(Model& model, WeekView view, int day, Canvas& canvas) {
     }
 }
 
-std::string LargeDayTitle(const Model& model, WeekView view, int day) {
+std::string LargeDayTitle(const College& model, const Session& session, WeekView view, int day) {
     const std::string dayName = day >= 1 && day <= kDays ? kDayNames[day] : "";
     switch (view) {
         case WeekView::Teacher:
-            if (model.departments.valid(model.sel.department) &&
-                model.departments[model.sel.department].teachers.valid(model.sel.teacher)) {
-                const Teacher& t = model.departments[model.sel.department].teachers[model.sel.teacher];
+            if (model.departments.valid(session.sel.department) &&
+                model.departments[session.sel.department].teachers.valid(session.sel.teacher)) {
+                const Teacher& t = model.departments[session.sel.department].teachers[session.sel.teacher];
                 return t.surname + " " + t.nameAndPatronymic + " - " + dayName;
             }
             return dayName;
         case WeekView::Room:
-            return "Аудитория " + (model.rooms.valid(model.sel.room) ? model.rooms[model.sel.room].number : "") +
+            return "Аудитория " + (model.rooms.valid(session.sel.room) ? model.rooms[session.sel.room].number : "") +
                    " - " + dayName;
         case WeekView::Group:
-            return (model.groups.valid(model.sel.group) ? model.groups[model.sel.group].number : "") +
+            return (model.groups.valid(session.sel.group) ? model.groups[session.sel.group].number : "") +
                    " группа - " + dayName;
     }
     return dayName;
 }
+
+namespace {
+
+const ScreenRegistration kLargeTeacherScreen({
+    ScreenId::kLargeTeacher,
+    [](const College& m, const Session& session, const NowMoment&) {
+        return "Расписание преподавателя " + CurrentTeacher(m, session).displayName + "  -  " +
+               DayNameOf(session.sel.day);
+    },
+});
+const ScreenRegistration kLargeRoomScreen({
+    ScreenId::kLargeRoom,
+    [](const College& m, const Session& session, const NowMoment&) {
+        return "Занятость аудитории " + CurrentRoom(m, session).number + "  -  " + DayNameOf(session.sel.day);
+    },
+});
+const ScreenRegistration kLargeGroupScreen({
+    ScreenId::kLargeGroup,
+    [](const College& m, const Session& session, const NowMoment&) {
+        return "Расписание группы " + CurrentGroup(m, session).number + "  -  " + DayNameOf(session.sel.day);
+    },
+});
+
+}  // namespace

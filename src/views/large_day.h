@@ -6,17 +6,18 @@
 #include "platform/canvas.h"
 #include "views/week_cells.h"
 
-struct Model;
+struct College;
+class Session;
 
 inline constexpr int kLargeDayWidth = 800;
 inline constexpr int kLargeDayHeight = 632;
 inline constexpr int kLargeDayBand = 45;  // pixels per lesson
 
-// Draws the current subject's day (teacher model.sel.department/teacher, room
-// model.sel.room or group model.sel.group). A teacher's specialisation lesson
+// Draws the current subject's day (teacher session.sel.department/teacher, room
+// session.sel.room or group session.sel.group). A teacher's specialisation lesson
 // makes its specialisation current, as on the week.
-void DrawLargeDay(Model& model, WeekView view, int day, Canvas& canvas);
+void DrawLargeDay(const College& model, const Session& session, WeekView view, int day, Canvas& canvas);
 
 // "101 группа - Понедельник", surname + " " + name and patronymic + " - " + day,
 // "Аудитория 12 - Понедельник".
-std::string LargeDayTitle(const Model& model, WeekView view, int day);
+std::string LargeDayTitle(const College& model, const Session& session, WeekView view, int day);

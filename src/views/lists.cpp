@@ -1,6 +1,8 @@
 #include "views/lists.h"
 
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/current.h"
+#include "college/session.h"
 
 const ListColumn kRoomListColumn[kRoomListColumns] = {
     {" Ауд.", 70}, {" Сейчас", 170}, {" Название кабинета", 470}, {" Зав.кабинетом", 170}, {" Расположение", 95},
@@ -27,10 +29,10 @@ Cell ListCell(std::string text = "", Colour background = kListCellColour) {
 
 }  // namespace
 
-int RoomListRows(const Model& model) { return model.rooms.size() + 1; }
-int GroupListRows(const Model& model) { return model.groups.size() + 1; }
+int RoomListRows(const College& model, const Session& session) { return model.rooms.size() + 1; }
+int GroupListRows(const College& model, const Session& session) { return model.groups.size() + 1; }
 
-Cell RoomListCell(const Model& model, int row, int column) {
+Cell RoomListCell(const College& model, const Session& session, int row, int column) {
     if (row == 0) return ListCell(kRoomListColumn[column].heading, kListHeadingColour);
     if (!model.rooms.valid(row)) return ListCell();
     const Room& r = model.rooms[row];
@@ -45,7 +47,7 @@ Cell RoomListCell(const Model& model, int row, int column) {
     return cell;
 }
 
-Cell GroupListCell(const Model& model, int row, int column) {
+Cell GroupListCell(const College& model, const Session& session, int row, int column) {
     if (row == 0) return ListCell(kGroupListColumn[column].heading, kListHeadingColour);
     if (!model.groups.valid(row)) return ListCell();
     const Group& g = model.groups[row];
@@ -66,3 +68,21 @@ Cell GroupListCell(const Model& model, int row, int column) {
     }
     return cell;
 }
+
+namespace {
+
+const ScreenRegistration kRoomListScreen({
+    ScreenId::kRoomList,
+    [](const College& m, const Session&, const NowMoment& now) {
+        return "Аудитории - " + std::to_string(m.rooms.size()) + NowSuffix(now);
+    },
+});
+const ScreenRegistration kGroupListScreen({
+    ScreenId::kGroupList,
+    [](const College& m, const Session&, const NowMoment& now) {
+        return "Группы - " + std::to_string(m.groups.size()) + " : " + std::to_string(m.budgetGroups) + " бюдж. + " +
+               std::to_string(m.contractGroups) + " дог." + NowSuffix(now);
+    },
+});
+
+}  // namespace

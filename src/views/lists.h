@@ -5,7 +5,8 @@
 #include "platform/cell.h"
 #include "base/textutil.h"
 
-struct Model;
+struct College;
+class Session;
 
 struct ListColumn {
     const char* heading;
@@ -22,7 +23,7 @@ inline constexpr Colour kDutyGroupColour = 0x00FFFF;
 
 
 // Rows in use: the heading and one row per room or group.
-int RoomListRows(const Model& model);
-int GroupListRows(const Model& model);
-Cell RoomListCell(const Model& model, int row, int column);
-Cell GroupListCell(const Model& model, int row, int column);
+int RoomListRows(const College& model, const Session& session);
+int GroupListRows(const College& model, const Session& session);
+Cell RoomListCell(const College& model, const Session& session, int row, int column);
+Cell GroupListCell(const College& model, const Session& session, int row, int column);

@@ -1,6 +1,7 @@
 #include "views/week_cells.h"
 
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/session.h"
 
 std::string WeekHeader(WeekView view, int column) {
     static const char* const kTeacher[4] = {"Ур", "Группа", "Дисциплина", "Аудитория"};
@@ -21,7 +22,7 @@ bool OutsideWeek(int day, int row) { return day < 1 || day > kDays || row < 1 ||
 
 }  // namespace
 
-WeekCell TeacherWeekCell(Model& model, int department, int teacher, int day, int row, int column) {
+WeekCell TeacherWeekCell(const College& model, const Session& session, int department, int teacher, int day, int row, int column) {
     WeekCell cell;
     if (row == 0) {
         cell.text = WeekHeader(WeekView::Teacher, column);
@@ -38,7 +39,7 @@ WeekCell TeacherWeekCell(Model& model, int department, int teacher, int day, int
     const char code = static_cast<int>(o.size()) >= l ? o[l - 1] : '0';
 
     if (column == 0) {
-        if (model.options.teacherOccupancyCheck == 1) {
+        if (session.options.teacherOccupancyCheck == 1) {
             switch (code) {
                 case '0': cell.background = 0x00FF00; break;
                 case '1': cell.background = 0xFF0000; break;
@@ -79,7 +80,7 @@ WeekCell TeacherWeekCell(Model& model, int department, int teacher, int day, int
     return cell;
 }
 
-WeekCell RoomWeekCell(const Model& model, int room, int day, int row, int column) {
+WeekCell RoomWeekCell(const College& model, const Session& session, int room, int day, int row, int column) {
     WeekCell cell;
     if (row == 0) {
         cell.text = WeekHeader(WeekView::Room, column);
@@ -128,7 +129,7 @@ WeekCell RoomWeekCell(const Model& model, int room, int day, int row, int column
     return cell;
 }
 
-WeekCell GroupWeekCell(const Model& model, int group, int day, int row, int column) {
+WeekCell GroupWeekCell(const College& model, const Session& session, int group, int day, int row, int column) {
     WeekCell cell;
     if (row == 0) {
         cell.text = WeekHeader(WeekView::Group, column);

@@ -6,7 +6,8 @@
 
 #include "base/textutil.h"
 
-struct Model;
+struct College;
+class Session;
 
 struct WeekCell {
     std::string text;
@@ -21,6 +22,6 @@ std::string WeekHeader(WeekView view, int column);
 
 // The teacher (department d, position t) week; finds the specialisation of a
 // code-"5" lesson and makes it current.
-WeekCell TeacherWeekCell(Model& model, int department, int teacher, int day, int row, int column);
-WeekCell RoomWeekCell(const Model& model, int room, int day, int row, int column);
-WeekCell GroupWeekCell(const Model& model, int group, int day, int row, int column);
+WeekCell TeacherWeekCell(const College& model, const Session& session, int department, int teacher, int day, int row, int column);
+WeekCell RoomWeekCell(const College& model, const Session& session, int room, int day, int row, int column);
+WeekCell GroupWeekCell(const College& model, const Session& session, int group, int day, int row, int column);

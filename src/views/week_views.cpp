@@ -1,35 +1,36 @@
 #include "views/week_views.h"
 
 #include "platform/dialogs.h"
-#include "shell/model.h"
-#include "shell/navigation.h"
+#include "college/college.h"
+#include "college/session.h"
+#include "college/current.h"
 
 namespace {
 
-const Teacher* CurrentTeacherOf(const Model& model) {
-    if (!model.departments.valid(model.sel.department)) return nullptr;
-    const Department& d = model.departments[model.sel.department];
-    return d.teachers.valid(model.sel.teacher) ? &d.teachers[model.sel.teacher] : nullptr;
+const Teacher* CurrentTeacherOf(const College& model, const Session& session) {
+    if (!model.departments.valid(session.sel.department)) return nullptr;
+    const Department& d = model.departments[session.sel.department];
+    return d.teachers.valid(session.sel.teacher) ? &d.teachers[session.sel.teacher] : nullptr;
 }
 
 }  // namespace
 
-std::string WeekTitle(const Model& model, WeekView view) {
+std::string WeekTitle(const College& model, const Session& session, WeekView view) {
     switch (view) {
         case WeekView::Teacher: {
-            const Teacher* t = CurrentTeacherOf(model);
+            const Teacher* t = CurrentTeacherOf(model, session);
             return t ? t->surname + " " + t->nameAndPatronymic : "";
         }
         case WeekView::Room: {
-            if (!model.rooms.valid(model.sel.room)) return "";
-            const Room& r = model.rooms[model.sel.room];
+            if (!model.rooms.valid(session.sel.room)) return "";
+            const Room& r = model.rooms[session.sel.room];
             std::string title = "Аудитория " + r.number;
-            if (model.weeks.roomTitleOption == 1) title += " : " + r.name + " : " + r.keeper;
+            if (session.Get<WeekViewState>().roomTitleOption == 1) title += " : " + r.name + " : " + r.keeper;
             return title;
         }
         case WeekView::Group: {
-            if (!model.groups.valid(model.sel.group)) return "";
-            const Group& g = model.groups[model.sel.group];
+            if (!model.groups.valid(session.sel.group)) return "";
+            const Group& g = model.groups[session.sel.group];
             if (g.base == 11)
                 return "Группа " + g.number + " - " + g.division + " - " + std::to_string(g.course + 1) +
                        " курс (" + std::to_string(g.course) + " год обучения) : " + g.specialty;
@@ -40,13 +41,13 @@ std::string WeekTitle(const Model& model, WeekView view) {
     return "";
 }
 
-int WeekScreenId(WeekView view) {
+ScreenId WeekScreenId(WeekView view) {
     return view == WeekView::Teacher ? ScreenId::kWeekTeacher
            : view == WeekView::Room  ? ScreenId::kWeekRoom
                                      : ScreenId::kWeekGroup;
 }
 
-int LargeDayScreenId(WeekView view) {
+ScreenId LargeDayScreenId(WeekView view) {
     return view == WeekView::Teacher ? ScreenId::kLargeTeacher
            : view == WeekView::Room  ? ScreenId::kLargeRoom
                                      : ScreenId::kLargeGroup;
@@ -59,15 +60,15 @@ const int* WeekColumnWidths(WeekView view) {
     return view == WeekView::Teacher ? kTeacher : view == WeekView::Room ? kRoom : kGroup;
 }
 
-Cell WeekTableCell(Model& model, WeekView view, int day, int row, int column) {
-    const WeekTableStyle& style = view == WeekView::Teacher ? model.shell.teacherWeek : model.shell.groupWeek;
+Cell WeekTableCell(const College& model, const Session& session, WeekView view, int day, int row, int column) {
+    const WeekTableStyle& style = view == WeekView::Teacher ? session.Get<WeekViewState>().teacherWeek : session.Get<WeekViewState>().groupWeek;
     WeekCell w;
     switch (view) {
         case WeekView::Teacher:
-            w = TeacherWeekCell(model, model.sel.department, model.sel.teacher, day, row, column);
+            w = TeacherWeekCell(model, session, session.sel.department, session.sel.teacher, day, row, column);
             break;
-        case WeekView::Room: w = RoomWeekCell(model, model.sel.room, day, row, column); break;
-        case WeekView::Group: w = GroupWeekCell(model, model.sel.group, day, row, column); break;
+        case WeekView::Room: w = RoomWeekCell(model, session, session.sel.room, day, row, column); break;
+        case WeekView::Group: w = GroupWeekCell(model, session, session.sel.group, day, row, column); break;
     }
     Cell c;
     c.text = w.text;
@@ -87,8 +88,8 @@ Cell WeekTableCell(Model& model, WeekView view, int day, int row, int column) {
     return c;
 }
 
-void ChooseOtherTeacher(Model& model, Dialogs& dialogs) {
-    const Teacher* current = CurrentTeacherOf(model);
+void ChooseOtherTeacher(College& model, Session& session, Dialogs& dialogs) {
+    const Teacher* current = CurrentTeacherOf(model, session);
     const std::string def = current ? current->surname : "";
     const std::string answer =
         dialogs.Input("Переход к другому преподавателю", "Введите фамилию преподавателя", def);
@@ -100,35 +101,35 @@ void ChooseOtherTeacher(Model& model, Dialogs& dialogs) {
         for (int t = 1; t <= dep.teachers.size(); ++t) {
             const std::string& s = dep.teachers[t].surname;
             if (answer.size() <= s.size() && s.compare(0, answer.size(), answer) == 0) {
-                model.sel.department = d;
-                model.sel.teacher = t;
+                session.sel.department = d;
+                session.sel.teacher = t;
                 break;
             }
         }
     }
 }
 
-void ChooseOtherRoom(Model& model, Dialogs& dialogs) {
-    const std::string def = model.rooms.valid(model.sel.room) ? model.rooms[model.sel.room].number : "";
+void ChooseOtherRoom(College& model, Session& session, Dialogs& dialogs) {
+    const std::string def = model.rooms.valid(session.sel.room) ? model.rooms[session.sel.room].number : "";
     const std::string answer = dialogs.Input("Занятость другой аудитории", "Другая аудитория?", def);
     if (answer.empty()) return;
     for (int r = 1; r <= model.rooms.size(); ++r)
-        if (model.rooms[r].number == answer) model.sel.room = r;
+        if (model.rooms[r].number == answer) session.sel.room = r;
 }
 
-void ChooseOtherGroup(Model& model, Dialogs& dialogs) {
-    const std::string def = model.groups.valid(model.sel.group) ? model.groups[model.sel.group].number : "";
+void ChooseOtherGroup(College& model, Session& session, Dialogs& dialogs) {
+    const std::string def = model.groups.valid(session.sel.group) ? model.groups[session.sel.group].number : "";
     const std::string answer = dialogs.Input("Расписание другой группы", "Номер другой группы?", def);
     if (answer.empty()) return;
     for (int g = 1; g <= model.groups.size(); ++g)
-        if (model.groups[g].number == answer) model.sel.group = g;
+        if (model.groups[g].number == answer) session.sel.group = g;
 }
 
-void ChooseOtherSubject(Model& model, Dialogs& dialogs, WeekView view) {
+void ChooseOtherSubject(College& model, Session& session, Dialogs& dialogs, WeekView view) {
     switch (view) {
-        case WeekView::Teacher: ChooseOtherTeacher(model, dialogs); break;
-        case WeekView::Room: ChooseOtherRoom(model, dialogs); break;
-        case WeekView::Group: ChooseOtherGroup(model, dialogs); break;
+        case WeekView::Teacher: ChooseOtherTeacher(model, session, dialogs); break;
+        case WeekView::Room: ChooseOtherRoom(model, session, dialogs); break;
+        case WeekView::Group: ChooseOtherGroup(model, session, dialogs); break;
     }
 }
 
@@ -142,9 +143,9 @@ std::string SwitchButtonHint(WeekView view) {
                                      : "Переход к другой группе";
 }
 
-bool EditRoomNote(Model& model, Dialogs& dialogs, int day, int lesson, int column) {
-    if (!model.rooms.valid(model.sel.room) || day < 1 || day > kDays || lesson < 1 || lesson > kLessons) return false;
-    Room& room = model.rooms[model.sel.room];
+bool EditRoomNote(College& model, Session& session, Dialogs& dialogs, int day, int lesson, int column) {
+    if (!model.rooms.valid(session.sel.room) || day < 1 || day > kDays || lesson < 1 || lesson > kLessons) return false;
+    Room& room = model.rooms[session.sel.room];
     std::string& note1 = room.notes.note1[day][lesson];
     std::string& note2 = room.notes.note2[day][lesson];
     if (column == 1) {
@@ -159,6 +160,25 @@ bool EditRoomNote(Model& model, Dialogs& dialogs, int day, int lesson, int colum
     } else {
         return false;
     }
-    SaveRoomNotes(model, model.sel.room);
+    SaveRoomNotes(model, session.sel.room);
     return true;
 }
+
+namespace {
+
+const ScreenRegistration kWeekTeacherScreen({
+    ScreenId::kWeekTeacher,
+    [](const College&, const Session&, const NowMoment&) { return std::string("Неделя: Расписание преподавателя"); },
+});
+const ScreenRegistration kWeekRoomScreen({
+    ScreenId::kWeekRoom,
+    [](const College&, const Session&, const NowMoment&) { return std::string("Неделя : Занятость аудитории"); },
+});
+const ScreenRegistration kWeekGroupScreen({
+    ScreenId::kWeekGroup,
+    [](const College& m, const Session& session, const NowMoment&) {
+        return "Неделя : Расписание группы " + CurrentGroup(m, session).number;
+    },
+});
+
+}  // namespace

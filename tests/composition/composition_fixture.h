@@ -37,23 +37,23 @@ struct CompositionCollege : SmallCollege {
         lines.push_back({"Хор", 1, "Иванова", 0, "-", 0, "-"});
         lines.push_back({"Ансамбль", 0, "-", 2, "Петров", 0, "-"});
         Put(1, 6, 1, 1, "Хор", "Иванова", "10");
-        m().sel.group = 1;
-        RedrawGroupComposition(m());
+        session.sel.group = 1;
+        RedrawGroupComposition(m(), session);
     }
     Teacher& teacher(int t) { return model->departments[1].teachers[t]; }
-    CompositionState& state() { return model->composition; }
+    CompositionState& state() { return session.Get<CompositionState>(); }
     std::string ras(const std::string& group = "101") { return model->config.timetableFolder + group + ".ras"; }
     std::string zan(const std::string& surname) { return model->config.occupancyFolder + surname + ".zan"; }
     // Selects the line's part and redraws, as a click on the extract grid does.
     void Select(int line, int column) {
-        SelectExtractLine(m(), line, column);
-        RedrawGroupComposition(m());
+        SelectExtractLine(m(), session, line, column);
+        RedrawGroupComposition(m(), session);
     }
     void Place(int day, int lesson, int column = 1) {
-        PlaceAt(m(), day, lesson, column);
-        RedrawGroupComposition(m());
+        PlaceAt(m(), session, day, lesson, column);
+        RedrawGroupComposition(m(), session);
     }
-    int shown() const { return model->composition.shownStatus; }
+    int shown() const { return session.Get<CompositionState>().shownStatus; }
 };
 
 // Line numbers of a lesson's texts in a ".ras" file: discipline, teacher, room of a part.

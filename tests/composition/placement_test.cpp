@@ -30,7 +30,7 @@ TEST(SelectExtractLine, StatusByLineAndColumn) {
     };
     for (const Case& k : cases) {
         C c;
-        SelectExtractLine(c.m(), k.line, k.column);
+        SelectExtractLine(c.m(), c.session, k.line, k.column);
         EXPECT_EQ(c.state().status, k.status) << k.why << " (line " << k.line << ", column " << k.column << ")";
     }
 }
@@ -39,22 +39,22 @@ TEST(SelectExtractLine, CompleteSubgroupsAndOverplacedParts) {
     C c;
     c.Put(1, 1, 1, 2, "Фортепиано", "Петров");
     c.Put(1, 1, 1, 3, "Фортепиано", "Сидоров");
-    RedrawGroupComposition(c.m());
-    SelectExtractLine(c.m(), C::kSplit, 1);
+    RedrawGroupComposition(c.m(), c.session);
+    SelectExtractLine(c.m(), c.session, C::kSplit, 1);
     EXPECT_EQ(c.state().status, kStatusSub1Complete);
-    SelectExtractLine(c.m(), C::kSplit, 3);
+    SelectExtractLine(c.m(), c.session, C::kSplit, 3);
     EXPECT_EQ(c.state().status, kStatusSub2Complete);
     // More lessons placed than the line has: nothing happens.
     c.Put(1, 2, 1, 1, "Хор", "Иванова");
-    RedrawGroupComposition(c.m());
-    SelectExtractLine(c.m(), C::kDone, 2);
+    RedrawGroupComposition(c.m(), c.session);
+    SelectExtractLine(c.m(), c.session, C::kDone, 2);
     EXPECT_EQ(c.state().status, kStatusIdle);
 }
 
 TEST(SelectExtractLine, TeacherMissingFromEveryListReturnsToIdle) {
     C c;
     c.m().extracts[1].lines[C::kWhole].teacherGroup = "Ушедший";
-    SelectExtractLine(c.m(), C::kWhole, 2);
+    SelectExtractLine(c.m(), c.session, C::kWhole, 2);
     EXPECT_EQ(c.state().status, kStatusIdle);
 }
 
@@ -62,7 +62,7 @@ TEST(SelectExtractLine, AdditionalTrainingOpensTheGroupsSpecialisation) {
     C c;
     c.m().extracts[1].lines.push_back({"Дисциплины допподготовки", 4, "-", 0, "-", 0, "-"});
     const int line = c.m().extracts[1].lines.size();
-    EXPECT_EQ(SelectExtractLine(c.m(), line, 2), 0) << "no specialisation names the group yet";
+    EXPECT_EQ(SelectExtractLine(c.m(), c.session, line, 2), ScreenId::kNone) << "no specialisation names the group yet";
     EXPECT_EQ(c.state().status, kStatusIdle) << "its teachers are \"-\": no teacher to place";
     for (const char* groups : {"102", "101"}) {
         Specialisation s;
@@ -71,8 +71,8 @@ TEST(SelectExtractLine, AdditionalTrainingOpensTheGroupsSpecialisation) {
         c.m().specialisations.push_back(s);
     }
     c.m().specialisations.push_back(c.m().specialisations[2]);
-    EXPECT_EQ(SelectExtractLine(c.m(), line, 2), 51);
-    EXPECT_EQ(c.m().currentSpecialisation, 2) << "the first one naming the group";
+    EXPECT_EQ(SelectExtractLine(c.m(), c.session, line, 2), ScreenId::kSpecialisation);
+    EXPECT_EQ(c.session.sel.specialisation, 2) << "the first one naming the group";
 }
 
 TEST(PlaceAt, WholeGroupLessonWritesTimetableAndOccupancy) {
@@ -93,7 +93,7 @@ TEST(PlaceAt, WholeGroupLessonWritesTimetableAndOccupancy) {
     EXPECT_EQ(zan[0], "Иванова А.Б.");
     EXPECT_EQ(zan[3], "03000000000000");
     EXPECT_EQ(c.m().extracts[1].lines[C::kWhole].placed[1], 1);
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kWhole, 3).text, "1");
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kWhole, 3).text, "1");
 }
 
 TEST(PlaceAt, TakenLessons) {
@@ -179,7 +179,7 @@ TEST(PlaceAt, SpecialisationLessonsAreProtected) {
     EXPECT_EQ(c.shown(), kStatusPlaced) << "other lessons of that day behave normally";
     c.Place(3, 3, 1);
     EXPECT_EQ(c.shown(), kStatusLessonChosen);
-    EXPECT_EQ(DayTableCell(c.m(), 2, 1, 1).text, "  Специализация");
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 2, 1, 1).text, "  Специализация");
 }
 
 TEST(RemoveAt, ByColumn) {
@@ -193,8 +193,8 @@ TEST(RemoveAt, ByColumn) {
         c.Put(1, 5, 2, 2, "Фортепиано", "Петров");
         c.Put(1, 5, 2, 3, "Фортепиано", "Сидоров");
         for (int t = 1; t <= 3; ++t) c.teacher(t).occupancy[5][1] = '3';
-        RemoveAt(c.m(), 5, 2, k.column);
-        RedrawGroupComposition(c.m());
+        RemoveAt(c.m(), c.session, 5, 2, k.column);
+        RedrawGroupComposition(c.m(), c.session);
         for (int p = 1; p <= 3; ++p)
             EXPECT_EQ(c.Entry(1, 5, 2, p).empty(), p == k.removedPart) << "column " << k.column << " part " << p;
         if (k.removedPart == 0) {
@@ -213,10 +213,10 @@ TEST(RemoveAt, OnlyWhenIdleAndUnknownTeacherStillCleared) {
     C c;
     c.Put(1, 5, 2, 1, "Сольфеджио", "Ушедший");
     c.Select(C::kWhole, 2);
-    RemoveAt(c.m(), 5, 2, 3);
+    RemoveAt(c.m(), c.session, 5, 2, 3);
     EXPECT_FALSE(c.Entry(1, 5, 2, 1).empty()) << "not while placing";
-    CancelComposition(c.m());
-    RemoveAt(c.m(), 5, 2, 3);
+    CancelComposition(c.m(), c.session);
+    RemoveAt(c.m(), c.session, 5, 2, 3);
     EXPECT_TRUE(c.Entry(1, 5, 2, 1).empty());
     EXPECT_EQ(c.state().status, kStatusRemoved);
     EXPECT_TRUE(FileExists(c.ras()));
@@ -227,8 +227,8 @@ void ChooseRoomFor(C& c, int part) {
     c.Put(1, 1, 1, 2, "Фортепиано", "Петров");
     c.Put(1, 1, 1, 3, "Фортепиано", "Сидоров");
     c.Place(1, 1, 1);
-    BeginRoomChoice(c.m(), part);
-    RedrawGroupComposition(c.m());
+    BeginRoomChoice(c.m(), c.session, part);
+    RedrawGroupComposition(c.m(), c.session);
 }
 
 TEST(AssignRoom, FreeOccupiedAndSmallRooms) {
@@ -248,8 +248,8 @@ TEST(AssignRoom, FreeOccupiedAndSmallRooms) {
         c.Put(2, 1, 1, 1, "Хор", "Иванова", "10");
         ChooseRoomFor(c, k.part);
         ASSERT_EQ(c.state().status, k.part == 2 ? kStatusRoomForSub1 : kStatusRoomForSub2);
-        AssignRoom(c.m(), c.dialogs, k.room);
-        RedrawGroupComposition(c.m());
+        AssignRoom(c.m(), c.session, c.dialogs, k.room);
+        RedrawGroupComposition(c.m(), c.session);
         EXPECT_EQ(c.shown(), k.status) << "part " << k.part << " room " << k.room;
         EXPECT_EQ(c.Entry(1, 1, 1, k.part).room, k.stored);
         if (k.status == kStatusIdle) {
@@ -266,11 +266,11 @@ TEST(AssignRoom, WholeGroupRefusedInSmallOrOccupiedRoom) {
     for (auto [room, status, line3] : {std::tuple{4, kStatusRoomTooSmall, "Группа не поместится в эту аудиторию!"},
                                        std::tuple{2, kStatusRoomOccupied, "Аудитория занята!"}}) {
         c.Place(3, 2, 1);
-        BeginRoomChoice(c.m(), 1);
-        RedrawGroupComposition(c.m());
+        BeginRoomChoice(c.m(), c.session, 1);
+        RedrawGroupComposition(c.m(), c.session);
         EXPECT_EQ(c.state().lines[1], "Постановка аудитории для группы");
-        AssignRoom(c.m(), c.dialogs, room);
-        RedrawGroupComposition(c.m());
+        AssignRoom(c.m(), c.session, c.dialogs, room);
+        RedrawGroupComposition(c.m(), c.session);
         EXPECT_EQ(c.shown(), status);
         EXPECT_EQ(c.state().lines[2], line3);
         EXPECT_EQ(StatusLineColour(c.shown(), 3), 0xFF0000u);
@@ -283,10 +283,10 @@ TEST(AssignRoom, OccupiedRoomWhileALessonIsChosenTellsWhoUsesIt) {
     C c;
     c.Put(2, 4, 3, 3, "Хор", "Сидоров", "11");
     c.Place(4, 3, 1);
-    AssignRoom(c.m(), c.dialogs, 1);  // free: nothing
+    AssignRoom(c.m(), c.session, c.dialogs, 1);  // free: nothing
     EXPECT_TRUE(c.dialogs.shown.empty());
     EXPECT_EQ(c.state().status, kStatusLessonChosen);
-    AssignRoom(c.m(), c.dialogs, 2);
+    AssignRoom(c.m(), c.session, c.dialogs, 2);
     ASSERT_EQ(c.dialogs.shown.size(), 1u);
     EXPECT_EQ(c.dialogs.shown[0].text, "Аудитория 11 занята на 3 уроке! - 102 группа : Сидоров : Хор");
     EXPECT_EQ(c.state().status, kStatusIdle);
@@ -306,15 +306,15 @@ TEST(AssignRoom, ASpecialisationLessonBlocksItsRoom) {
     c.m().specialisations.push_back(s);
     c.Put(1, 3, 2, 1, "Сольфеджио", "Иванова");
     c.Place(3, 2, 1);
-    BeginRoomChoice(c.m(), 1);
-    RedrawGroupComposition(c.m());
-    AssignRoom(c.m(), c.dialogs, 2);
-    RedrawGroupComposition(c.m());
+    BeginRoomChoice(c.m(), c.session, 1);
+    RedrawGroupComposition(c.m(), c.session);
+    AssignRoom(c.m(), c.session, c.dialogs, 2);
+    RedrawGroupComposition(c.m(), c.session);
     EXPECT_EQ(c.shown(), kStatusRoomOccupied);
     EXPECT_EQ(c.Entry(1, 3, 2, 1).room, "-");
     // With the lesson only chosen, the box names the specialisation.
     c.Place(3, 2, 1);
-    AssignRoom(c.m(), c.dialogs, 2);
+    AssignRoom(c.m(), c.session, c.dialogs, 2);
     ASSERT_EQ(c.dialogs.shown.size(), 1u);
     EXPECT_EQ(c.dialogs.shown[0].text, "Аудитория " + c.m().rooms[2].number +
                                            " занята на 2 уроке! - Специализация Ф-2 курс : Сидоров");
@@ -329,7 +329,7 @@ TEST(AssignOtherRoom, OnlyRoomsOutsideTheList) {
         C c;
         ChooseRoomFor(c, 3);
         c.dialogs.Answer(k.answer);
-        AssignOtherRoom(c.m(), c.dialogs);
+        AssignOtherRoom(c.m(), c.session, c.dialogs);
         EXPECT_EQ(c.state().status, kStatusIdle);
         ASSERT_EQ(c.dialogs.shown.size(), 1u);
         EXPECT_EQ(c.dialogs.shown[0].caption, "За пределами аудиторного фонда");
@@ -345,7 +345,7 @@ TEST(AssignOtherRoom, TextWithoutWindows1251CodeIsRefused) {
     C c;
     ChooseRoomFor(c, 2);
     c.dialogs.Answer("Зал ✓");
-    AssignOtherRoom(c.m(), c.dialogs);
+    AssignOtherRoom(c.m(), c.session, c.dialogs);
     EXPECT_EQ(c.Entry(1, 1, 1, 2).room, "-");
     EXPECT_FALSE(FileExists(c.ras()));
 }
@@ -353,12 +353,12 @@ TEST(AssignOtherRoom, TextWithoutWindows1251CodeIsRefused) {
 TEST(RoomCommands, RemoveRoomAndBeginOnlyOnFilledParts) {
     C c;
     c.Put(1, 2, 7, 1, "Сольфеджио", "Иванова", "10");
-    BeginRoomChoice(c.m(), 1);
+    BeginRoomChoice(c.m(), c.session, 1);
     EXPECT_EQ(c.state().status, kStatusIdle) << "no lesson chosen";
     c.Place(2, 7, 1);
-    BeginRoomChoice(c.m(), 2);
+    BeginRoomChoice(c.m(), c.session, 2);
     EXPECT_EQ(c.state().status, kStatusLessonChosen) << "subgroup 1 has no lesson there";
-    RemoveRoom(c.m(), 1);
+    RemoveRoom(c.m(), c.session, 1);
     EXPECT_EQ(c.state().status, kStatusLessonChosen);
     EXPECT_EQ(c.Entry(1, 2, 7, 1).room, "-");
     EXPECT_EQ(ReadLines(c.ras())[RasLine(2, 7, 1, 2)], "-");
@@ -373,9 +373,9 @@ TEST(ClearDay, AsksThenFreesEveryTeacher) {
     c.Put(1, 5, 1, 1, "Сольфеджио", "Иванова");
     for (int t = 1; t <= 3; ++t) c.teacher(t).occupancy[4] = "33000000000000";
     c.dialogs.ConfirmWith(false).ConfirmWith(true);
-    EXPECT_FALSE(ClearDay(c.m(), c.dialogs, 4));
+    EXPECT_FALSE(ClearDay(c.m(), c.session, c.dialogs, 4));
     EXPECT_FALSE(c.Entry(1, 4, 1, 1).empty());
-    EXPECT_TRUE(ClearDay(c.m(), c.dialogs, 4));
+    EXPECT_TRUE(ClearDay(c.m(), c.session, c.dialogs, 4));
     EXPECT_EQ(c.dialogs.shown[0].caption, "Очистка расписания на четверг");
     EXPECT_EQ(c.dialogs.shown[0].text, "Снять все уроки с четверга?");
     for (int l : {1, 2})
@@ -388,16 +388,16 @@ TEST(ClearDay, AsksThenFreesEveryTeacher) {
 
 TEST(DayMenus, PracticeDayAndLimits) {
     C c;
-    SetPracticeDay(c.m(), 3);
+    SetPracticeDay(c.m(), c.session, 3);
     EXPECT_EQ(c.m().groups[1].practiceDay, 3);
     EXPECT_TRUE(FileExists(c.m().config.practiceFolder + "praktika.gru"));
-    EXPECT_EQ(DayTableCell(c.m(), 3, 5, 1).text, "  Педпрактика");
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kPractice, 2).text, "Среда");
-    SetPracticeDay(c.m(), 0);
-    EXPECT_EQ(DayTableCell(c.m(), 3, 5, 1).text, "");
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 3, 5, 1).text, "  Педпрактика");
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kPractice, 2).text, "Среда");
+    SetPracticeDay(c.m(), c.session, 0);
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 3, 5, 1).text, "");
 
-    SetFirstLesson(c.m(), 2, 3);
-    SetLastLesson(c.m(), 2, 6);
+    SetFirstLesson(c.m(), c.session, 2, 3);
+    SetLastLesson(c.m(), c.session, 2, 6);
     EXPECT_EQ(ReadLines(c.m().config.autoFolder + "101.ogr")[3], "00100200000000");
 }
 

@@ -10,8 +10,8 @@ constexpr Colour kFree = 0x00FF00, kCream = 0xFFFBF0, kAqua = 0x00FFFF, kSilver 
 
 TEST(ExtractGrid, TextsOfEachShapeOfLine) {
     C c;
-    c.m().options.showUnknownTeacher = 1;
-    EXPECT_EQ(ExtractGridRows(c.m()), 7);
+    c.session.options.showUnknownTeacher = 1;
+    EXPECT_EQ(ExtractGridRows(c.m(), c.session), 7);
     struct Case {
         int row;
         std::vector<std::string> texts;
@@ -25,8 +25,8 @@ TEST(ExtractGrid, TextsOfEachShapeOfLine) {
         {C::kSubOnly, {"Ансамбль", "", "", ""}},  // neither shape
     };
     for (const Case& k : cases)
-        for (int col = 0; col < 4; ++col) EXPECT_EQ(ExtractGridCell(c.m(), k.row, col).text, k.texts[col]) << k.row;
-    EXPECT_EQ(ExtractGridCell(c.m(), 0, 0).colour, 0x0000FFu);
+        for (int col = 0; col < 4; ++col) EXPECT_EQ(ExtractGridCell(c.m(), c.session, k.row, col).text, k.texts[col]) << k.row;
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, 0, 0).colour, 0x0000FFu);
 }
 
 TEST(ExtractGrid, HiddenUnknownTeachers) {
@@ -40,39 +40,39 @@ TEST(ExtractGrid, HiddenUnknownTeachers) {
     for (const Case& k : cases) {
         split.teacherSub1 = k.t1;
         split.teacherSub2 = k.t2;
-        EXPECT_EQ(ExtractGridCell(c.m(), C::kSplit, 2).text, k.text);
+        EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kSplit, 2).text, k.text);
     }
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kUnknownLine, 2).text, "");
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kUnknownLine, 2).text, "");
 }
 
 TEST(ExtractGrid, SplitLineCompleteOnOneSideOnly) {
     C c;
     c.Put(1, 1, 1, 2, "Фортепиано", "Петров");
-    RedrawGroupComposition(c.m());
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kSplit, 3).text, "/1");
+    RedrawGroupComposition(c.m(), c.session);
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kSplit, 3).text, "/1");
     for (int col = 0; col < 4; ++col)
-        EXPECT_EQ(ExtractGridCell(c.m(), C::kSplit, col).background, col <= 1 ? kFree : kCream) << col;
-    ToggleCompleteColour(c.m());
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kSplit, 0).background, kSilver);
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kDone, 3).background, kSilver) << "a complete whole-group line";
+        EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kSplit, col).background, col <= 1 ? kFree : kCream) << col;
+    ToggleCompleteColour(c.m(), c.session);
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kSplit, 0).background, kSilver);
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kDone, 3).background, kSilver) << "a complete whole-group line";
 }
 
 TEST(ExtractGrid, SelectedRowColours) {
     C c;
     c.Select(C::kSplit, 3);
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kSplit, 1).background, kCream);
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kSplit, 2).background, kAqua);
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kSplit, 1).background, kCream);
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kSplit, 2).background, kAqua);
     c.Select(C::kWhole, 0);
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kWhole, 1).background, 0xFFFF00u);
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kPractice, 0).colour, 0xFF0000u);
-    EXPECT_EQ(ExtractGridCell(c.m(), C::kPractice, 0).background, 0xA6CAF0u);
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kWhole, 1).background, 0xFFFF00u);
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kPractice, 0).colour, 0xFF0000u);
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kPractice, 0).background, 0xA6CAF0u);
 }
 
 TEST(ExtractGrid, EmptyExtractShowsHeaderAndOneRow) {
     C c;
-    c.m().sel.group = 2;
-    EXPECT_EQ(ExtractGridRows(c.m()), 2);
-    EXPECT_EQ(ExtractGridCell(c.m(), 1, 0).text, "");
+    c.session.sel.group = 2;
+    EXPECT_EQ(ExtractGridRows(c.m(), c.session), 2);
+    EXPECT_EQ(ExtractGridCell(c.m(), c.session, 1, 0).text, "");
 }
 
 TEST(DayTable, TextsOfWholeGroupAndSubgroups) {
@@ -92,27 +92,27 @@ TEST(DayTable, TextsOfWholeGroupAndSubgroups) {
         {4, "Ансамб / Хор", "10/11", "Петро/Сидор"},
     };
     for (const Case& k : cases) {
-        EXPECT_EQ(DayTableCell(c.m(), 1, k.lesson, 1).text, k.discipline);
-        EXPECT_EQ(DayTableCell(c.m(), 1, k.lesson, 2).text, k.room);
-        EXPECT_EQ(DayTableCell(c.m(), 1, k.lesson, 3).text, k.teacher);
+        EXPECT_EQ(DayTableCell(c.m(), c.session, 1, k.lesson, 1).text, k.discipline);
+        EXPECT_EQ(DayTableCell(c.m(), c.session, 1, k.lesson, 2).text, k.room);
+        EXPECT_EQ(DayTableCell(c.m(), c.session, 1, k.lesson, 3).text, k.teacher);
     }
-    EXPECT_EQ(DayTableCell(c.m(), 1, 0, 1).text, "Понедельник");
-    EXPECT_EQ(DayTableCell(c.m(), 6, 0, 1).text, "Суббота");
-    EXPECT_EQ(DayTableCell(c.m(), 1, 0, 3).text, "Преподаватель");
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 1, 0, 1).text, "Понедельник");
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 6, 0, 1).text, "Суббота");
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 1, 0, 3).text, "Преподаватель");
 }
 
 TEST(DayTable, MissingRoomMarkOnlyWhileIdle) {
     C c;
     c.Put(1, 2, 3, 3, "Фортепиано", "Сидоров");
-    RedrawGroupComposition(c.m());
-    Cell idle = DayTableCell(c.m(), 2, 3, 4);
+    RedrawGroupComposition(c.m(), c.session);
+    Cell idle = DayTableCell(c.m(), c.session, 2, 3, 4);
     EXPECT_EQ(idle.text, "?");
     EXPECT_EQ(idle.background, 0x808000u);
-    EXPECT_EQ(DayTableCell(c.m(), 2, 4, 4).text, "");
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 2, 4, 4).text, "");
     c.Place(2, 3, 1);  // a lesson is chosen
-    EXPECT_EQ(DayTableCell(c.m(), 2, 3, 4).text, "");
-    EXPECT_EQ(DayTableCell(c.m(), 2, 3, 1).background, kAqua);
-    EXPECT_EQ(DayTableCell(c.m(), 2, 3, 4).background, 0xFFFFFFu);
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 2, 3, 4).text, "");
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 2, 3, 1).background, kAqua);
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 2, 3, 4).background, 0xFFFFFFu);
     EXPECT_EQ(c.state().lines[0], "Вторник - 3 урок");
     EXPECT_EQ(c.state().lines[2], "2 : Фортепиано - Сидоров - ауд. -");
     EXPECT_EQ(StatusLineColour(c.shown(), 1), 0xFF00FFu);
@@ -123,51 +123,51 @@ TEST(DayTable, TeacherOccupancyWhilePlacing) {
     c.teacher(1).occupancy[1] = "01245000000000";
     c.Select(C::kWhole, 2);
     const Colour expected[] = {0xFFFFFF, 0xFF0000, 0xFF0000, 0xFF00FF, 0x800080, 0xFFFFFF};
-    for (int l = 1; l <= 6; ++l) EXPECT_EQ(DayTableCell(c.m(), 1, l, 4).background, expected[l - 1]) << l;
+    for (int l = 1; l <= 6; ++l) EXPECT_EQ(DayTableCell(c.m(), c.session, 1, l, 4).background, expected[l - 1]) << l;
 }
 
 TEST(DayTable, LimitsMarksInBothForms) {
     C c;
     c.m().lessonLimits[1].first[1] = 2;
     c.m().lessonLimits[1].last[1] = 7;
-    EXPECT_EQ(DayTableCell(c.m(), 1, 2, 0).background, 0xFFFFFFu) << "display off";
-    ToggleLimitsDisplay(c.m());
-    EXPECT_EQ(DayTableCell(c.m(), 1, 2, 0).background, 0x0000FFu);
-    EXPECT_EQ(DayTableCell(c.m(), 1, 7, 0).background, 0x800000u);
-    EXPECT_EQ(DayTableCell(c.m(), 1, 7, 0).colour, 0xFFFFFFu);
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 1, 2, 0).background, 0xFFFFFFu) << "display off";
+    ToggleLimitsDisplay(c.m(), c.session);
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 1, 2, 0).background, 0x0000FFu);
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 1, 7, 0).background, 0x800000u);
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 1, 7, 0).colour, 0xFFFFFFu);
     Colour circle = 0;
-    EXPECT_FALSE(LimitsCircle(c.m(), 1, 2, circle));
-    ToggleLimitsForm(c.m());
-    EXPECT_EQ(DayTableCell(c.m(), 1, 2, 0).background, 0xFFFFFFu);
-    ASSERT_TRUE(LimitsCircle(c.m(), 1, 7, circle));
+    EXPECT_FALSE(LimitsCircle(c.m(), c.session, 1, 2, circle));
+    ToggleLimitsForm(c.m(), c.session);
+    EXPECT_EQ(DayTableCell(c.m(), c.session, 1, 2, 0).background, 0xFFFFFFu);
+    ASSERT_TRUE(LimitsCircle(c.m(), c.session, 1, 7, circle));
     EXPECT_EQ(circle, 0x800000u);
-    EXPECT_FALSE(LimitsCircle(c.m(), 1, 3, circle));
+    EXPECT_FALSE(LimitsCircle(c.m(), c.session, 1, 3, circle));
 }
 
 TEST(RoomTable, ColoursAtTheChosenLesson) {
     C c;
     c.Put(2, 1, 5, 1, "Хор", "Иванова", "11");
     c.m().rooms[3].notes.note2[1][5] = "ремонт";
-    RedrawGroupComposition(c.m());
-    EXPECT_EQ(RoomTableCell(c.m(), 2).background, 0xFFFFFFu) << "idle";
-    EXPECT_EQ(RoomTableCell(c.m(), 2).text, "11");
+    RedrawGroupComposition(c.m(), c.session);
+    EXPECT_EQ(RoomTableCell(c.m(), c.session, 2).background, 0xFFFFFFu) << "idle";
+    EXPECT_EQ(RoomTableCell(c.m(), c.session, 2).text, "11");
     c.Place(1, 5, 1);
-    EXPECT_EQ(RoomTableCell(c.m(), 1).background, kFree);
-    EXPECT_EQ(RoomTableCell(c.m(), 2).background, 0xFF0000u);
-    EXPECT_EQ(RoomTableCell(c.m(), 2).colour, 0xFFFFFFu);
-    EXPECT_EQ(RoomTableCell(c.m(), 3).background, kSilver) << "a note at that lesson";
-    EXPECT_EQ(RoomTableCell(c.m(), 5).text, "") << "beyond the room list";
-    EXPECT_EQ(OtherRoomColour(c.m()), kFree);
+    EXPECT_EQ(RoomTableCell(c.m(), c.session, 1).background, kFree);
+    EXPECT_EQ(RoomTableCell(c.m(), c.session, 2).background, 0xFF0000u);
+    EXPECT_EQ(RoomTableCell(c.m(), c.session, 2).colour, 0xFFFFFFu);
+    EXPECT_EQ(RoomTableCell(c.m(), c.session, 3).background, kSilver) << "a note at that lesson";
+    EXPECT_EQ(RoomTableCell(c.m(), c.session, 5).text, "") << "beyond the room list";
+    EXPECT_EQ(OtherRoomColour(c.m(), c.session), kFree);
 }
 
 TEST(GroupChoosers, CompactChooserAndDivisionTables) {
     C c;
     c.AddGroups({"201", "301"});
-    EXPECT_EQ(CompactChooserGroup(c.m(), 0, 3), 4);
-    EXPECT_EQ(CompactChooserGroup(c.m(), 0, 4), 0);
-    EXPECT_EQ(CompactChooserCell(c.m(), 0, 0).background, 0x0000FFu);
-    EXPECT_EQ(CompactChooserCell(c.m(), 0, 0).colour, 0xFFFF00u);
-    EXPECT_TRUE(CompactChooserCell(c.m(), 0, 0).bold);
+    EXPECT_EQ(CompactChooserGroup(c.m(), c.session, 0, 3), 4);
+    EXPECT_EQ(CompactChooserGroup(c.m(), c.session, 0, 4), 0);
+    EXPECT_EQ(CompactChooserCell(c.m(), c.session, 0, 0).background, 0x0000FFu);
+    EXPECT_EQ(CompactChooserCell(c.m(), c.session, 0, 0).colour, 0xFFFF00u);
+    EXPECT_TRUE(CompactChooserCell(c.m(), c.session, 0, 0).bold);
     Division d;
     d.name = "Фортепиано";
     d.columns = 2;
@@ -175,12 +175,12 @@ TEST(GroupChoosers, CompactChooserAndDivisionTables) {
     d.courses[1].push_back({"101", "", "", 0});
     d.courses[1].push_back({"102", "", "", 0});
     c.m().divisions.push_back(d);
-    EXPECT_EQ(DivisionTableGroup(c.m(), 1, 0, 0), 4) << "row 0 holds the 4th course";
-    EXPECT_EQ(DivisionTableGroup(c.m(), 1, 3, 1), 2);
-    EXPECT_EQ(DivisionTableGroup(c.m(), 1, 2, 0), 0);
-    ChooseCompositionGroup(c.m(), DivisionTableGroup(c.m(), 1, 0, 0));
-    EXPECT_EQ(c.m().sel.group, 4);
-    EXPECT_EQ(DivisionTableCell(c.m(), 1, 0, 0).background, 0x0000FFu);
+    EXPECT_EQ(DivisionTableGroup(c.m(), c.session, 1, 0, 0), 4) << "row 0 holds the 4th course";
+    EXPECT_EQ(DivisionTableGroup(c.m(), c.session, 1, 3, 1), 2);
+    EXPECT_EQ(DivisionTableGroup(c.m(), c.session, 1, 2, 0), 0);
+    ChooseCompositionGroup(c.m(), c.session, DivisionTableGroup(c.m(), c.session, 1, 0, 0));
+    EXPECT_EQ(c.session.sel.group, 4);
+    EXPECT_EQ(DivisionTableCell(c.m(), c.session, 1, 0, 0).background, 0x0000FFu);
 }
 
 TEST(StatusTexts, LinesAndCaptionRepeats) {
@@ -213,7 +213,7 @@ TEST(StatusTexts, LinesAndCaptionRepeats) {
         C c;
         c.Select(k.line, k.column);
         EXPECT_EQ(c.state().lines, k.lines) << k.line << "/" << k.column;
-        EXPECT_EQ(CompositionWindowCaption(c.m()), k.caption);
+        EXPECT_EQ(CompositionWindowCaption(c.m(), c.session), k.caption);
     }
     C c;
     c.m().groups[1].division = "Фортепиано";
@@ -222,7 +222,7 @@ TEST(StatusTexts, LinesAndCaptionRepeats) {
     c.Select(C::kWhole, 2);
     c.Place(1, 1, 1);
     EXPECT_EQ(c.state().lines, (std::array<std::string, 3>{})) << "a placed lesson shows nothing";
-    EXPECT_EQ(CompositionWindowCaption(c.m()),
+    EXPECT_EQ(CompositionWindowCaption(c.m(), c.session),
               "Составление расписания - Группа 101 - Фортепиано - 2 курс : Инструментальное исполнительство");
 }
 

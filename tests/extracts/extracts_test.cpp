@@ -161,17 +161,16 @@ TEST(Extracts, SaveAndSaveAsReload) {
     ExtractFiles c;
     WriteLines(c.Path("101"), {"101", "1", "-------", "Хор", "2", "Иванова", "0", "-", "0", "-", "-------"});
     LoadAllExtracts(c.m());
-    c.m().sel.group = 1;
     c.m().extracts[1].lines.push_back(ExtractLine{"Ритмика", 1, "Никто"});
-    SaveCurrentExtract(c.m());
+    SaveAndReloadExtract(c.m(), 1);
     EXPECT_EQ(c.m().extracts[1].lines[2].teacherGroup, "Неизвестный");
     EXPECT_EQ(c.m().extracts[1].totalHours, 3);
 
-    SaveExtractAs(c.m(), "103");
+    SaveExtractAs(c.m(), 1, "103");
     EXPECT_EQ(ReadLines(c.Path("103"))[0], "103");
     ASSERT_EQ(c.m().extracts[3].lines.size(), 2);
     EXPECT_EQ(c.m().extracts[3].lines[1].discipline, "Хор");
-    EXPECT_THROW(SaveExtractAs(c.m(), "../101"), FileError);
+    EXPECT_THROW(SaveExtractAs(c.m(), 1, "../101"), FileError);
 }
 
 TEST(Extracts, RemainingText) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "extracts/teacher_references.h"
 #include "store/departments.h"
 #include "timetable/model_fixture.h"
 

@@ -110,11 +110,12 @@ TEST(CatalogSwitch, DialoguesAndCurIni) {
     for (const Case& k : cases) {
         TempFolder dir;
         WriteChain(dir, 1);
-        auto m = std::make_unique<Model>();
+        auto m = std::make_unique<College>();
+        Session session;
         ReadConfigChain(m->config, dir.path());
         ScriptedDialogs d;
         d.ConfirmWith(k.ok);
-        EXPECT_EQ(SwitchCatalog(*m, d, k.choose), k.ok);
+        EXPECT_EQ(SwitchCatalog(*m, session, d, k.choose), k.ok);
         ASSERT_EQ(d.shown.size(), 1u);
         EXPECT_EQ(d.shown[0].kind, "confirm");
         EXPECT_EQ(d.shown[0].caption, k.caption);
@@ -126,10 +127,11 @@ TEST(CatalogSwitch, DialoguesAndCurIni) {
 TEST(CatalogSwitch, CatalogInUseAsksNothing) {
     TempFolder dir;
     WriteChain(dir, 3);
-    auto m = std::make_unique<Model>();
+    auto m = std::make_unique<College>();
+    Session session;
     ReadConfigChain(m->config, dir.path());
     ScriptedDialogs d;
-    EXPECT_FALSE(SwitchCatalog(*m, d, 3));
+    EXPECT_FALSE(SwitchCatalog(*m, session, d, 3));
     EXPECT_TRUE(d.shown.empty());
 }
 
@@ -147,11 +149,11 @@ namespace {
 struct RecordingWindow : StartupWindow {
     std::vector<std::string> steps;
     void PlaceWindow() override { steps.push_back("place"); }
-    void ShowCatalogCaptions(const Model&) override { steps.push_back("captions"); }
-    void SetInitialMenuState(const Model&) override { steps.push_back("menus"); }
+    void ShowCatalogCaptions(const College&) override { steps.push_back("captions"); }
+    void SetInitialMenuState(const College&, const Session&) override { steps.push_back("menus"); }
     void SetTitle(const std::string& t) override { steps.push_back("title " + t); }
-    void LayOutScreens(Model&) override { steps.push_back("layout"); }
-    void ShowMainMenu(Model&) override { steps.push_back("main menu"); }
+    void LayOutScreens() override { steps.push_back("layout"); }
+    void ShowMainMenu() override { steps.push_back("main menu"); }
 };
 
 }  // namespace
@@ -160,11 +162,12 @@ TEST(Startup, StopsAtTheFirstFailingStep) {
     TempFolder dir;
     WriteChain(dir, 1);
     RemoveFile(dir / "root/set/conf.ini");
-    auto m = std::make_unique<Model>();
+    auto m = std::make_unique<College>();
+    Session session;
     RecordingWindow w;
     FixedClock clock(DateTime{});
     try {
-        RunStartup(*m, dir.path(), clock, w);
+        RunStartup(*m, session, dir.path(), clock, w);
         FAIL();
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "File not found");
@@ -176,8 +179,9 @@ TEST(Startup, StopsAtTheFirstFailingStep) {
 
 TEST(Startup, MissingUrkJerIni) {
     TempFolder dir;
-    auto m = std::make_unique<Model>();
+    auto m = std::make_unique<College>();
+    Session session;
     FixedClock clock(DateTime{});
-    EXPECT_THROW(RunStartup(*m, dir.path(), clock), FileError);
+    EXPECT_THROW(RunStartup(*m, session, dir.path(), clock), FileError);
     EXPECT_FALSE(m->loaded);
 }

@@ -12,6 +12,7 @@
 #include "shell/prompts.h"
 #include "shell/startup.h"
 #include "shell/summary.h"
+#include "timetable/specialisation.h"
 
 namespace {
 
@@ -25,9 +26,17 @@ Teacher MakeTeacher(const std::string& surname, int kind = 1) {
     return t;
 }
 
-// A small college: two departments, two groups, two rooms.
-std::unique_ptr<Model> SmallCollege() {
-    auto m = std::make_unique<Model>();
+// A college with the operator's session, used as a pointer to the college.
+struct Run {
+    std::unique_ptr<College> college = std::make_unique<College>();
+    Session session;
+    College& operator*() { return *college; }
+    College* operator->() { return college.get(); }
+};
+
+// A small college: two departments, two groups, two rooms, one specialisation.
+Run SmallCollege() {
+    Run m;
     m->config.titlePrefix = "Колледж";
     m->config.catalogCaption = "1-е полугодие";
     m->config.currentCatalog = 1;
@@ -59,17 +68,21 @@ std::unique_ptr<Model> SmallCollege() {
     m->rooms.push_back(r);
     r.number = "102";
     m->rooms.push_back(r);
-    m->sel.department = 1;
-    m->sel.teacher = 2;
-    m->sel.group = 2;
-    m->sel.room = 1;
-    m->sel.day = 3;
-    CaptionTexts& t = m->shell.caption;
+    Specialisation s;
+    s.division = "Хор";
+    s.course = 2;
+    s.groups.push_back("21");
+    s.groups.push_back("22");
+    m->specialisations.push_back(s);
+    m.session.sel.department = 1;
+    m.session.sel.teacher = 2;
+    m.session.sel.group = 2;
+    m.session.sel.room = 1;
+    m.session.sel.day = 3;
+    m.session.sel.specialisation = 1;
+    CaptionTexts& t = m.session.Get<CaptionTexts>();
     t.extractHeading = "Группа 21";
     t.roomSetName = "Рояли";
-    t.specialisationCourse = "2";
-    t.specialisationName = "Хор";
-    t.specialisationGroups = "21, 22";
     t.ordersStaffTotal = "12,50";
     t.ordersPartTimeTotal = "3,00";
     t.divisionName = "Фортепиано";
@@ -78,6 +91,12 @@ std::unique_ptr<Model> SmallCollege() {
     t.departmentSheetDay = 5;
     t.extractEditHeading = "Выписка группы 21";
     return m;
+}
+
+std::set<int> AllNumbers() {
+    std::set<int> numbers;
+    for (ScreenId id : AllScreenIds()) numbers.insert(Number(id));
+    return numbers;
 }
 
 struct CaptionCase {
@@ -105,7 +124,7 @@ const std::vector<CaptionCase> kCaptions = {
     {33, "Анализ занятости аудитории : 101"},
     {34, "Анализ занятости кабинетов : Рояли"},
     {35, "Анализ расписания группы : 21"},
-    {51, "Специализация : 2  курс - Хор : Группы 21, 22"},
+    {51, "Специализация : 2  курс - Хор : Группы 21 - 22"},
     {77, "Составление расписания - Ивашова А.Б."},
     {102, "Неделя: Расписание преподавателя"},
     {103, "Неделя : Занятость аудитории"},
@@ -138,81 +157,88 @@ const std::vector<CaptionCase> kCaptions = {
 
 TEST(Caption, EveryScreenWithAndWithoutTrainingPrefix) {
     auto m = SmallCollege();
+    Session& session = m.session;
     std::set<int> covered;
     for (const CaptionCase& c : kCaptions) covered.insert(c.id);
-    EXPECT_EQ(covered, std::set<int>(AllScreenIds().begin(), AllScreenIds().end()));
+    EXPECT_EQ(covered, AllNumbers());
 
     const NowMoment tuesday{2, 0};
     for (int catalog : {1, 4}) {
         m->config.currentCatalog = catalog;
         const std::string prefix = catalog == 4 ? "ТРЕНИРОВКА : " : "";
         for (const CaptionCase& c : kCaptions)
-            EXPECT_EQ(CaptionFor(*m, c.id, tuesday), prefix + c.expected) << "screen " << c.id;
-        EXPECT_EQ(CaptionFor(*m, 999, tuesday), prefix) << "a screen without a caption";
+            EXPECT_EQ(CaptionFor(*m, session, static_cast<ScreenId>(c.id), tuesday), prefix + c.expected) << "screen " << c.id;
+        EXPECT_EQ(CaptionFor(*m, session, static_cast<ScreenId>(999), tuesday), prefix) << "a screen without a caption";
     }
 }
 
 TEST(Caption, NowSuffixOnlyWhereTheTableShowsIt) {
     auto m = SmallCollege();
+    Session& session = m.session;
     const NowMoment third{2, 3};
     const std::string now = " : Сейчас идёт 3 урок";
     for (const CaptionCase& c : kCaptions) {
         bool withNow = c.id <= 5 || c.id == 201;
-        EXPECT_EQ(CaptionFor(*m, c.id, third), c.expected + (withNow ? now : "")) << "screen " << c.id;
+        EXPECT_EQ(CaptionFor(*m, session, static_cast<ScreenId>(c.id), third), c.expected + (withNow ? now : "")) << "screen " << c.id;
     }
 }
 
 TEST(Caption, ModesAndKindsChangeTheirCaptions) {
     auto m = SmallCollege();
+    Session& session = m.session;
     const NowMoment tuesday{2, 0};
-    CaptionTexts& t = m->shell.caption;
+    CaptionTexts& t = session.Get<CaptionTexts>();
     t.nowMode = 2;  // "Урок...": the current day, not today
-    EXPECT_EQ(CaptionFor(*m, 5, tuesday), "Уроки : Среда");
+    EXPECT_EQ(CaptionFor(*m, session, ScreenId::kNow, tuesday), "Уроки : Среда");
     t.teacherTableMode = 2;
-    EXPECT_EQ(CaptionFor(*m, 202, tuesday), "День : Среда : Преподаватели / Аудитории");
+    EXPECT_EQ(CaptionFor(*m, session, ScreenId::kDayTeachers, tuesday), "День : Среда : Преподаватели / Аудитории");
     t.roomCrossMode = 2;
-    EXPECT_EQ(CaptionFor(*m, 301, tuesday), "Таблица : Аудитории / Преподаватели");
-    m->sel.teacher = 1;  // a staff teacher
-    EXPECT_EQ(CaptionFor(*m, 8, tuesday), "Тарификация преподавателя - Иванов Анна Борисовна (ФОРТ)");
+    EXPECT_EQ(CaptionFor(*m, session, ScreenId::kTableRooms, tuesday), "Таблица : Аудитории / Преподаватели");
+    session.sel.teacher = 1;  // a staff teacher
+    EXPECT_EQ(CaptionFor(*m, session, ScreenId::kTarification, tuesday), "Тарификация преподавателя - Иванов Анна Борисовна (ФОРТ)");
 }
 
 TEST(Caption, EmptyModelNeverFails) {
-    auto m = std::make_unique<Model>();
-    m->sel.group = m->sel.room = m->sel.teacher = 5;
-    for (int id : AllScreenIds()) EXPECT_NO_THROW(CaptionFor(*m, id, NowMoment{}));
-    EXPECT_EQ(CaptionFor(*m, 7, NowMoment{}), "Составление расписания - Группа  -  - 1 курс : ");
+    auto m = std::make_unique<College>();
+    Session session;
+    session.sel.group = session.sel.room = session.sel.teacher = 5;
+    for (ScreenId id : AllScreenIds()) EXPECT_NO_THROW(CaptionFor(*m, session, id, NowMoment{}));
+    EXPECT_EQ(CaptionFor(*m, session, ScreenId::kGroupComposition, NowMoment{}), "Составление расписания - Группа  -  - 1 курс : ");
 }
 
 TEST(Automat, EnabledOnlyOnGroupCompositionWhenAllowed) {
     auto m = SmallCollege();
+    Session& session = m.session;
     for (bool allowed : {false, true}) {
         m->config.autoCompositionAllowed = allowed;
-        for (int id : AllScreenIds()) {
-            m->sel.screen = id;
-            EXPECT_EQ(AutomatMenuEnabled(*m), allowed && id == 7) << "screen " << id << " allowed " << allowed;
+        for (ScreenId id : AllScreenIds()) {
+            session.sel.screen = id;
+            EXPECT_EQ(AutomatMenuEnabled(*m, session), allowed && id == ScreenId::kGroupComposition)
+                << "screen " << Number(id) << " allowed " << allowed;
         }
     }
 }
 
 TEST(Switch, ShowingScreensKeepsSelectionsAndSubstitutionNeedsAnAbsentTeacher) {
     auto m = SmallCollege();
+    Session& session = m.session;
     FixedClock clock(DateTime{2024, 9, 3, 2, 10, 0, 0});
-    HeadlessScreens screens(*m, clock);
-    const Selection before = m->sel;
+    HeadlessScreens screens(*m, session, clock);
+    const Selection before = session.sel;
     screens.ShowScreen(ScreenId::kWeekGroup);
     EXPECT_EQ(screens.caption, "Неделя : Расписание группы 21");
     ShowMainMenu(screens);
     screens.ShowScreen(ScreenId::kWeekGroup);
-    EXPECT_EQ(m->sel.group, before.group);
-    EXPECT_EQ(m->sel.teacher, before.teacher);
-    EXPECT_EQ(m->sel.day, before.day);
+    EXPECT_EQ(session.sel.group, before.group);
+    EXPECT_EQ(session.sel.teacher, before.teacher);
+    EXPECT_EQ(session.sel.day, before.day);
 
     screens.ShowScreen(ScreenId::kSubstitution);
-    EXPECT_EQ(m->sel.screen, ScreenId::kWeekGroup) << "nobody is absent: nothing happens";
+    EXPECT_EQ(session.sel.screen, ScreenId::kWeekGroup) << "nobody is absent: nothing happens";
     m->absentTeachers.push_back(AbsentTeacher{"Петров", "Петров А.Б."});
     m->departments[2].absentCount = 1;
     screens.ShowScreen(ScreenId::kSubstitution);
-    EXPECT_EQ(m->sel.screen, ScreenId::kSubstitution);
+    EXPECT_EQ(session.sel.screen, ScreenId::kSubstitution);
     EXPECT_EQ(screens.caption, "Замещение отсутствующих преподавателей - 1");
 }
 
@@ -233,7 +259,8 @@ TEST(AskTeacher, PrefixSearchLastDepartmentWins) {
         {std::nullopt, 3, 1},
     };
     for (const Case& c : cases) {
-        auto m = std::make_unique<Model>();
+        auto m = std::make_unique<College>();
+        Session session;
         Department d;
         for (const char* s : {"Иванов", "Ивашова", "Петров"}) d.teachers.push_back(MakeTeacher(s));
         m->departments.push_back(d);
@@ -243,13 +270,13 @@ TEST(AskTeacher, PrefixSearchLastDepartmentWins) {
         d.teachers.clear();
         d.teachers.push_back(MakeTeacher("Сидоров"));
         m->departments.push_back(d);
-        m->sel.department = 3;
-        m->sel.teacher = 1;
+        session.sel.department = 3;
+        session.sel.teacher = 1;
         ScriptedDialogs dialogs;
         dialogs.Answer(c.answer);
-        AskTeacher(*m, dialogs);
-        EXPECT_EQ(m->sel.department, c.department) << c.answer.value_or("<cancel>");
-        EXPECT_EQ(m->sel.teacher, c.teacher) << c.answer.value_or("<cancel>");
+        AskTeacher(*m, session, dialogs);
+        EXPECT_EQ(session.sel.department, c.department) << c.answer.value_or("<cancel>");
+        EXPECT_EQ(session.sel.teacher, c.teacher) << c.answer.value_or("<cancel>");
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].caption, "Переход к другому преподавателю");
         EXPECT_EQ(dialogs.shown[0].text, "Введите фамилию преподавателя");
@@ -259,14 +286,15 @@ TEST(AskTeacher, PrefixSearchLastDepartmentWins) {
 
 TEST(AskTeacher, CancelKeepsTheTeacherEvenWhenALaterSurnameBeginsWithIt) {
     auto m = SmallCollege();
+    Session& session = m.session;
     m->departments[2].teachers.push_back(MakeTeacher("Ивашова-Петрова"));
-    m->sel.department = 1;
-    m->sel.teacher = 2;  // Ивашова
+    session.sel.department = 1;
+    session.sel.teacher = 2;  // Ивашова
     ScriptedDialogs dialogs;
     dialogs.Cancel();
-    AskTeacher(*m, dialogs);
-    EXPECT_EQ(m->sel.department, 1);
-    EXPECT_EQ(m->sel.teacher, 2);
+    AskTeacher(*m, session, dialogs);
+    EXPECT_EQ(session.sel.department, 1);
+    EXPECT_EQ(session.sel.teacher, 2);
 }
 
 TEST(Options, InitialValuesTogglesAndCheckMarks) {
@@ -286,81 +314,85 @@ TEST(Options, InitialValuesTogglesAndCheckMarks) {
         {DisplayOption::RoomPhotographs, MenuCommand::RoomPhotographs, false, true},
     };
     auto m = SmallCollege();
+    Session& session = m.session;
     FixedClock clock(DateTime{});
-    HeadlessScreens screens(*m, clock);
+    HeadlessScreens screens(*m, session, clock);
     for (const Case& c : cases) {
-        EXPECT_EQ(OptionChecked(*m, c.option), c.checkedAtStart);
-        EXPECT_EQ(MenuItemChecked(*m, c.command).value_or(false), c.checkedAtStart);
-        OptionCommand(*m, screens, c.option);
-        EXPECT_EQ(OptionChecked(*m, c.option), c.checkedAfterToggle);
-        EXPECT_EQ(MenuItemChecked(*m, c.command).value_or(false), c.checkedAfterToggle);
-        OptionCommand(*m, screens, c.option);
-        EXPECT_EQ(OptionChecked(*m, c.option), c.checkedAtStart) << "the second toggle restores";
+        EXPECT_EQ(OptionChecked(*m, session, c.option), c.checkedAtStart);
+        EXPECT_EQ(MenuItemChecked(*m, session, c.command).value_or(false), c.checkedAtStart);
+        OptionCommand(*m, session, screens, c.option);
+        EXPECT_EQ(OptionChecked(*m, session, c.option), c.checkedAfterToggle);
+        EXPECT_EQ(MenuItemChecked(*m, session, c.command).value_or(false), c.checkedAfterToggle);
+        OptionCommand(*m, session, screens, c.option);
+        EXPECT_EQ(OptionChecked(*m, session, c.option), c.checkedAtStart) << "the second toggle restores";
     }
     const DisplayOptions start{};
-    EXPECT_EQ(m->options.showUnknownTeacher, 2);
-    EXPECT_EQ(m->options.groupSheetSize, 1);
-    OptionCommand(*m, screens, DisplayOption::GroupSheetSize);
-    EXPECT_EQ(m->options.groupSheetSize, 2);
+    EXPECT_EQ(session.options.showUnknownTeacher, 2);
+    EXPECT_EQ(session.options.groupSheetSize, 1);
+    OptionCommand(*m, session, screens, DisplayOption::GroupSheetSize);
+    EXPECT_EQ(session.options.groupSheetSize, 2);
     EXPECT_EQ(start.groupSheetSize, 1);
 }
 
 TEST(Options, UnknownTeacherEndsOnMainMenuOccupancyCheckRedrawsTeacherWeek) {
     auto m = SmallCollege();
+    Session& session = m.session;
     FixedClock clock(DateTime{});
-    HeadlessScreens screens(*m, clock);
-    for (int from : {7, 102, 1}) {
+    HeadlessScreens screens(*m, session, clock);
+    for (ScreenId from : {ScreenId::kGroupComposition, ScreenId::kWeekTeacher, ScreenId::kMainMenu}) {
         screens.ShowScreen(from);
-        OptionCommand(*m, screens, DisplayOption::UnknownTeacher);
-        EXPECT_EQ(m->sel.screen, 1) << "from " << from;
+        OptionCommand(*m, session, screens, DisplayOption::UnknownTeacher);
+        EXPECT_EQ(session.sel.screen, ScreenId::kMainMenu) << "from " << Number(from);
     }
-    screens.ShowScreen(104);
-    OptionCommand(*m, screens, DisplayOption::OccupancyCheck);
+    screens.ShowScreen(ScreenId::kWeekGroup);
+    OptionCommand(*m, session, screens, DisplayOption::OccupancyCheck);
     EXPECT_EQ(screens.redraws, 0);
-    screens.ShowScreen(102);
-    OptionCommand(*m, screens, DisplayOption::OccupancyCheck);
+    screens.ShowScreen(ScreenId::kWeekTeacher);
+    OptionCommand(*m, session, screens, DisplayOption::OccupancyCheck);
     EXPECT_EQ(screens.redraws, 1);
-    EXPECT_EQ(m->sel.screen, 102);
+    EXPECT_EQ(session.sel.screen, ScreenId::kWeekTeacher);
 }
 
 TEST(WeekTableStyle, CommandsActOnlyOnTheirWeekScreen) {
     auto m = SmallCollege();
+    Session& session = m.session;
     FixedClock clock(DateTime{});
-    HeadlessScreens screens(*m, clock);
+    HeadlessScreens screens(*m, session, clock);
     ScriptedDialogs dialogs;
-    screens.ShowScreen(104);
-    WeekTableStyleCommand(*m, dialogs, screens, 102, WeekTableCommand::FontArial);
-    EXPECT_EQ(m->shell.teacherWeek.fontName, "Times");
-    EXPECT_EQ(m->shell.groupWeek.fontName, "Times");
+    screens.ShowScreen(ScreenId::kWeekGroup);
+    WeekTableStyleCommand(*m, session, dialogs, screens, ScreenId::kWeekTeacher, WeekTableCommand::FontArial);
+    EXPECT_EQ(session.Get<WeekViewState>().teacherWeek.fontName, "Times");
+    EXPECT_EQ(session.Get<WeekViewState>().groupWeek.fontName, "Times");
     EXPECT_EQ(screens.redraws, 0);
-    WeekTableStyleCommand(*m, dialogs, screens, 104, WeekTableCommand::FontArial);
-    EXPECT_EQ(m->shell.groupWeek.fontName, "Arial");
-    EXPECT_EQ(m->shell.teacherWeek.fontName, "Times");
+    WeekTableStyleCommand(*m, session, dialogs, screens, ScreenId::kWeekGroup, WeekTableCommand::FontArial);
+    EXPECT_EQ(session.Get<WeekViewState>().groupWeek.fontName, "Arial");
+    EXPECT_EQ(session.Get<WeekViewState>().teacherWeek.fontName, "Times");
     EXPECT_EQ(screens.redraws, 1);
-    screens.ShowScreen(103);  // the room's week shares the style but not the submenu
-    WeekTableStyleCommand(*m, dialogs, screens, 104, WeekTableCommand::FontTimes);
-    EXPECT_EQ(m->shell.groupWeek.fontName, "Arial");
+    screens.ShowScreen(ScreenId::kWeekRoom);  // the room's week shares the style but not the submenu
+    WeekTableStyleCommand(*m, session, dialogs, screens, ScreenId::kWeekGroup, WeekTableCommand::FontTimes);
+    EXPECT_EQ(session.Get<WeekViewState>().groupWeek.fontName, "Arial");
 }
 
 TEST(WeekTableStyle, ColourCancelKeepsButRedrawsStandardRestores) {
     auto m = SmallCollege();
+    Session& session = m.session;
     FixedClock clock(DateTime{});
-    HeadlessScreens screens(*m, clock);
+    HeadlessScreens screens(*m, session, clock);
     ScriptedDialogs dialogs;
-    screens.ShowScreen(102);
-    WeekTableStyle& s = m->shell.teacherWeek;
+    screens.ShowScreen(ScreenId::kWeekTeacher);
+    WeekTableStyle& s = session.Get<WeekViewState>().teacherWeek;
     dialogs.ColourWith(0xFF0000).ColourWith(std::nullopt).ColourWith(0x00FF00);
-    WeekTableStyleCommand(*m, dialogs, screens, 102, WeekTableCommand::FontColour);
+    WeekTableStyleCommand(*m, session, dialogs, screens, ScreenId::kWeekTeacher, WeekTableCommand::FontColour);
     EXPECT_EQ(s.fontColour, 0xFF0000u);
-    WeekTableStyleCommand(*m, dialogs, screens, 102, WeekTableCommand::FontColour);  // cancelled
+    WeekTableStyleCommand(*m, session, dialogs, screens, ScreenId::kWeekTeacher, WeekTableCommand::FontColour);  // cancelled
     EXPECT_EQ(s.fontColour, 0xFF0000u);
     EXPECT_EQ(screens.redraws, 2) << "the cancelled dialog still redraws";
-    WeekTableStyleCommand(*m, dialogs, screens, 102, WeekTableCommand::Background);
+    WeekTableStyleCommand(*m, session, dialogs, screens, ScreenId::kWeekTeacher, WeekTableCommand::Background);
     EXPECT_EQ(s.background, 0x00FF00u);
-    WeekTableStyleCommand(*m, dialogs, screens, 102, WeekTableCommand::FontStyle);
+    WeekTableStyleCommand(*m, session, dialogs, screens, ScreenId::kWeekTeacher, WeekTableCommand::FontStyle);
     EXPECT_EQ(s.fontStyle, 1);
-    WeekTableStyleCommand(*m, dialogs, screens, 102, WeekTableCommand::FontArial);
-    WeekTableStyleCommand(*m, dialogs, screens, 102, WeekTableCommand::Standard);
+    WeekTableStyleCommand(*m, session, dialogs, screens, ScreenId::kWeekTeacher, WeekTableCommand::FontArial);
+    WeekTableStyleCommand(*m, session, dialogs, screens, ScreenId::kWeekTeacher, WeekTableCommand::Standard);
     EXPECT_EQ(s.fontName, "Times");
     EXPECT_EQ(s.fontSize, 10);
     EXPECT_EQ(s.fontStyle, 2);
@@ -371,16 +403,16 @@ TEST(WeekTableStyle, ColourCancelKeepsButRedrawsStandardRestores) {
 
 TEST(MenuTable, ShortcutsAreUniqueAndScreensExist) {
     std::set<std::string> shortcuts;
-    const std::vector<int>& ids = AllScreenIds();
+    const std::vector<ScreenId>& ids = AllScreenIds();
     for (const MenuItem& item : MenuBarItems()) {
         if (*item.shortcut) {
             EXPECT_TRUE(shortcuts.insert(item.shortcut).second) << item.shortcut;
         }
-        if (item.screen) {
+        if (item.screen != ScreenId::kNone) {
             EXPECT_NE(std::find(ids.begin(), ids.end(), item.screen), ids.end()) << item.text;
         }
         if (item.command == MenuCommand::ShowScreen && *item.text) {
-            EXPECT_NE(item.screen, 0) << item.text;
+            EXPECT_NE(item.screen, ScreenId::kNone) << item.text;
         }
     }
     const std::set<std::string> expected = {"Ctrl+F12", "F1",       "F2",       "F3",      "F4",      "F5",
@@ -392,28 +424,30 @@ TEST(MenuTable, ShortcutsAreUniqueAndScreensExist) {
 
 TEST(MenuTable, RoomSetItemsTakeTheirSetsSubgroupCompositionNeverAvailable) {
     auto m = SmallCollege();
+    Session& session = m.session;
     m->roomSets.push_back(RoomSet{"Рояли", {"101"}});
     const MenuItem* first = FindMenuItem(MenuCommand::RoomSet1);
     const MenuItem* second = FindMenuItem(MenuCommand::RoomSet2);
-    EXPECT_EQ(MenuItemText(*m, *first), "Рояли");
-    EXPECT_TRUE(MenuItemAvailable(*m, MenuCommand::RoomSet1));
-    EXPECT_EQ(MenuItemText(*m, *second), "Каб-2");
-    EXPECT_FALSE(MenuItemAvailable(*m, MenuCommand::RoomSet2));
-    EXPECT_FALSE(MenuItemAvailable(*m, MenuCommand::ComposeSubgroups));
+    EXPECT_EQ(MenuItemText(*m, session, *first), "Рояли");
+    EXPECT_TRUE(MenuItemAvailable(*m, session, MenuCommand::RoomSet1));
+    EXPECT_EQ(MenuItemText(*m, session, *second), "Каб-2");
+    EXPECT_FALSE(MenuItemAvailable(*m, session, MenuCommand::RoomSet2));
+    EXPECT_FALSE(MenuItemAvailable(*m, session, MenuCommand::ComposeSubgroups));
 }
 
 TEST(Summary, CaptionOfTheMainMenuAfterStartUp) {
     TempFolder dir;
     WriteDemoCollege(dir.path(), DemoOptions{});
-    auto m = std::make_unique<Model>();
+    auto m = std::make_unique<College>();
+    Session session;
     FixedClock clock(DateTime{2024, 9, 2, 1, 10, 0, 0});
-    RunStartup(*m, dir.path(), clock);
+    RunStartup(*m, session, dir.path(), clock);
     const std::string caption = "caption: Приозёрский колледж музыки и педагогики : Урокосет : 1-е полугодие : Главное меню";
-    std::vector<std::string> lines = SummaryLines(*m, clock);
+    std::vector<std::string> lines = SummaryLines(*m, session, clock);
     EXPECT_NE(std::find(lines.begin(), lines.end(), caption + " : Сейчас идёт 2 урок"), lines.end());
     // Before the first bell no lesson is running and the caption has no suffix.
     clock.Set(DateTime{2024, 9, 2, 1, 7, 0, 0});
-    lines = SummaryLines(*m, clock);
+    lines = SummaryLines(*m, session, clock);
     EXPECT_NE(std::find(lines.begin(), lines.end(), caption), lines.end());
 }
 
@@ -429,10 +463,11 @@ TEST(AskGroup, FindsTheGroupOrKeepsTheSelection) {
     const Case cases[] = {{"11", 1}, {"99", 2}, {"", 2}, {std::nullopt, 2}};
     for (const Case& c : cases) {
         auto m = SmallCollege();
+        Session& session = m.session;
         ScriptedDialogs dialogs;
         dialogs.Answer(c.answer);
-        AskGroup(*m, dialogs);
-        EXPECT_EQ(m->sel.group, c.group) << c.answer.value_or("<cancel>");
+        AskGroup(*m, session, dialogs);
+        EXPECT_EQ(session.sel.group, c.group) << c.answer.value_or("<cancel>");
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].caption, "Переход к другой группе");
         EXPECT_EQ(dialogs.shown[0].text, "Введите номер группы");
@@ -442,15 +477,16 @@ TEST(AskGroup, FindsTheGroupOrKeepsTheSelection) {
 
 TEST(AskExtractGroup, ShowsTheExtractOfTheGroupFound) {
     auto m = SmallCollege();
+    Session& session = m.session;
     FixedClock clock(DateTime{});
-    HeadlessScreens screens(*m, clock);
+    HeadlessScreens screens(*m, session, clock);
     ScriptedDialogs dialogs;
     dialogs.Answer("").Answer("11");
-    AskExtractGroup(*m, dialogs, screens);
-    EXPECT_EQ(m->sel.screen, 1) << "an empty answer shows nothing";
-    AskExtractGroup(*m, dialogs, screens);
-    EXPECT_EQ(m->sel.group, 1);
-    EXPECT_EQ(m->sel.screen, ScreenId::kExtract);
+    AskExtractGroup(*m, session, dialogs, screens);
+    EXPECT_EQ(session.sel.screen, ScreenId::kMainMenu) << "an empty answer shows nothing";
+    AskExtractGroup(*m, session, dialogs, screens);
+    EXPECT_EQ(session.sel.group, 1);
+    EXPECT_EQ(session.sel.screen, ScreenId::kExtract);
     EXPECT_EQ(dialogs.shown[1].caption, "Показать выписку по группе...");
     EXPECT_EQ(dialogs.shown[1].text, "Номер группы?");
     EXPECT_EQ(dialogs.shown[1].def, "21");

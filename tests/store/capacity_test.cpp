@@ -18,7 +18,7 @@ TEST_F(Capacity, CountsBeyondTheTablesAreRefused) {
     struct Case {
         std::string file;
         std::vector<std::string> lines;
-        std::function<void(Model&)> load;
+        std::function<void(College&)> load;
         std::string limit;
     };
     WriteTwoDepartments();

@@ -24,7 +24,7 @@ std::map<std::string, std::string> Snapshot(const std::string& dir) {
     return files;
 }
 
-void SaveEveryStoreFile(const Model& m) {
+void SaveEveryStoreFile(const College& m) {
     SaveSpecialGroupLines(m);
     SaveRoomSets(m);
     SaveSpecialtyCodes(m);
@@ -47,9 +47,10 @@ void SaveEveryStoreFile(const Model& m) {
         SaveRoomLayout(m, file, LoadRoomLayout(m, file));
 }
 
-std::unique_ptr<Model> LoadAndResave(const std::string& dir) {
-    auto model = std::make_unique<Model>();
-    RunStartup(*model, dir, FixedClock(DateTime{}));
+std::unique_ptr<College> LoadAndResave(const std::string& dir) {
+    auto model = std::make_unique<College>();
+    Session session;
+    RunStartup(*model, session, dir, FixedClock(DateTime{}));
     SaveEveryStoreFile(*model);
     return model;
 }
@@ -62,7 +63,7 @@ TEST(DemoStore, EveryFileReadsBackUnchanged) {
     auto model = LoadAndResave(dir.path());
     EXPECT_EQ(Snapshot(dir.path()), before);
 
-    const Model& m = *model;
+    const College& m = *model;
     EXPECT_EQ(m.departments.size(), 10);
     EXPECT_GE(m.allTeachers, 100);
     EXPECT_LE(m.allTeachers, 150);
@@ -94,7 +95,7 @@ TEST(DemoStore, FullCollegeFillsEveryTableToItsLimit) {
     auto before = Snapshot(dir.path());
     auto model = LoadAndResave(dir.path());
     EXPECT_EQ(Snapshot(dir.path()), before);
-    const Model& m = *model;
+    const College& m = *model;
     EXPECT_EQ(m.departments.size(), kMaxDepartments);
     EXPECT_EQ(m.allTeachers, kMaxDepartments * kMaxTeachers);
     EXPECT_EQ(m.rooms.size(), kMaxRooms);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "absences/absent_groups.h"
+#include "extracts/teacher_references.h"
 #include "platform/dialogs.h"
 #include "store/departments.h"
 #include "store/store_fixture.h"
@@ -14,7 +16,7 @@ struct Departments : StoreFixture {
 TEST_F(Departments, LoadDerivesRowsTotalsAndCreatesMissingFiles) {
     Write("fort.ots", {"Абрамова", "1", "Белов", "2", "Волков", "1"});
     LoadDepartments(*model);
-    Model& m = *model;
+    College& m = *model;
     ASSERT_EQ(m.departments.size(), 2);
     EXPECT_EQ(m.lastDepartmentPrefix, "Сов");
     EXPECT_EQ(T(1, 2).displayName, "Белов Б.Б.");
@@ -75,18 +77,11 @@ TEST_F(Departments, LookupsTakeTheLastMatch) {
     kaf.insert(kaf.end(), t.begin(), t.end());
     Write("sovm.kaf", kaf);
     LoadDepartments(*model);
-    Model& m = *model;
-    EXPECT_TRUE(FindTeacher(m, "Абрамова"));
-    EXPECT_EQ(m.sel.department, 2);
-    EXPECT_EQ(m.sel.teacher, 1);
-    m.sel.department = 1;
-    m.sel.teacher = 3;
+    College& m = *model;
+    const TeacherPosition found = FindTeacher(m, "Абрамова");
+    EXPECT_EQ(found.department, 2);
+    EXPECT_EQ(found.teacher, 1);
     EXPECT_FALSE(FindTeacher(m, "абрамова"));  // exact comparison
-    EXPECT_EQ(m.sel.department, 1);
-    EXPECT_EQ(m.sel.teacher, 3);
-    EXPECT_TRUE(FindTeacherDepartment(m, "Абрамова"));
-    EXPECT_EQ(m.sel.department, 2);
-    EXPECT_EQ(m.sel.teacher, 3);
     EXPECT_EQ(NameAndPatronymicOf(m, "Абрамова", "прежнее"), "Яна Яковлевна");
     EXPECT_EQ(NameAndPatronymicOf(m, "Никто", "прежнее"), "прежнее");
 }
@@ -114,7 +109,6 @@ struct TeacherCommands : Departments {
     TeacherCommands() {
         Write("fort.ots", {"Абрамова", "1", "Белов", "2", "Волков", "1"});
         LoadDepartments(*model);
-        model->sel.department = 1;
     }
     void AnswerNewTeacher(const std::string& surname) {
         dialogs.ConfirmWith(true).Answer(surname).Answer("Е.Е.").Answer("Елена Евгеньевна").Answer("0");
@@ -127,7 +121,7 @@ TEST_F(TeacherCommands, InsertMovesEveryFieldOfTheLaterTeachers) {
     T(1, 3).practiceHoursContract = 2.25;
     SaveDepartment(*model, 1);
     AnswerNewTeacher("Ежова");
-    ASSERT_TRUE(InsertTeacher(*model, dialogs, 2));
+    ASSERT_TRUE(InsertTeacher(*model, dialogs, 1, 2));
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(dialogs.shown[0].caption, "Вставка нового преподавателя в список кафедры");
     EXPECT_EQ(dialogs.shown[0].text, "Включаем в список нового преподавателя?");
@@ -155,7 +149,7 @@ TEST_F(TeacherCommands, InsertMovesEveryFieldOfTheLaterTeachers) {
 
 TEST_F(TeacherCommands, AddAppendsAStaffTeacherUnlessTheAnswerIsZero) {
     dialogs.ConfirmWith(true).Answer("Жуков").Cancel().Answer("").Answer("");
-    ASSERT_TRUE(AddTeacher(*model, dialogs));
+    ASSERT_TRUE(AddTeacher(*model, dialogs, 1));
     EXPECT_EQ(dialogs.shown[0].caption, "Добавление нового преподавателя в конец списка кафедры");
     EXPECT_EQ(T(1, 4).surname, "Жуков");
     EXPECT_EQ(T(1, 4).initials, "А.А.");
@@ -176,7 +170,7 @@ TEST_F(TeacherCommands, RefusalsChangeNothing) {
                           Case{"not Windows-1251", "Ли\u4e00", ""}}) {
         ScriptedDialogs d;
         d.ConfirmWith(true).Answer(c.surname).ConfirmWith(true);
-        EXPECT_FALSE(AddTeacher(*model, d)) << c.what;
+        EXPECT_FALSE(AddTeacher(*model, d, 1)) << c.what;
         EXPECT_EQ(model->departments[1].teachers.size(), 3) << c.what;
         if (!c.lastBox.empty()) EXPECT_EQ(d.shown.back().text, c.lastBox) << c.what;
         else EXPECT_EQ(d.shown.back().kind, "message") << c.what;
@@ -187,7 +181,7 @@ TEST_F(TeacherCommands, RefusalsChangeNothing) {
 
 TEST_F(TeacherCommands, SurnameDifferingOnlyInCaseIsNew) {
     AnswerNewTeacher("абрамова");
-    EXPECT_TRUE(AddTeacher(*model, dialogs));
+    EXPECT_TRUE(AddTeacher(*model, dialogs, 1));
     EXPECT_EQ(model->departments[1].teachers.size(), 4);
 }
 
@@ -201,7 +195,7 @@ TEST_F(TeacherCommands, ThirtyFirstTeacherIsRefused) {
     RemoveFile(File("fort.ots"));
     LoadDepartments(*model);
     AnswerNewTeacher("Новый");
-    EXPECT_FALSE(InsertTeacher(*model, dialogs, 1));
+    EXPECT_FALSE(InsertTeacher(*model, dialogs, 1, 1));
     EXPECT_EQ(dialogs.shown.back().kind, "message");
     EXPECT_EQ(model->departments[1].teachers.size(), 30);
     EXPECT_EQ(T(1, 1).surname, "П1");
@@ -228,7 +222,7 @@ TEST_F(TeacherCommands, RemoveShiftsTheLaterTeachersAndDeletesTheOccupancyFile) 
     SaveDepartment(*model, 1);
     ASSERT_TRUE(FileExists(File("Белов.zan")));
     dialogs.ConfirmWith(true);
-    ASSERT_TRUE(RemoveTeacher(*model, dialogs, 2));
+    ASSERT_TRUE(RemoveTeacher(*model, dialogs, 1, 2, TeacherReferencesOf(*model)));
     EXPECT_EQ(dialogs.shown[0].caption, "Исключение преподавателя из списка кафедры");
     EXPECT_EQ(dialogs.shown[0].text, "Исключаем из списка преподавателя?");
     EXPECT_FALSE(FileExists(File("Белов.zan")));
@@ -241,9 +235,8 @@ TEST_F(TeacherCommands, RemoveShiftsTheLaterTeachersAndDeletesTheOccupancyFile) 
 }
 
 TEST_F(TeacherCommands, TheOnlyTeacherIsNotRemoved) {
-    model->sel.department = 2;
     dialogs.ConfirmWith(true);
-    EXPECT_FALSE(RemoveTeacher(*model, dialogs, 1));
+    EXPECT_FALSE(RemoveTeacher(*model, dialogs, 2, 1, TeacherReferencesOf(*model)));
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(FileExists(File("Гусев.zan")));
 }
@@ -251,19 +244,18 @@ TEST_F(TeacherCommands, TheOnlyTeacherIsNotRemoved) {
 // ---------------------------------------------------------------- field edits and presence
 
 TEST_F(TeacherCommands, FieldEdits) {
-    model->sel.teacher = 1;
     dialogs.Answer("");
-    EditTeacherRoom(*model, dialogs);
+    EditTeacherRoom(*model, dialogs, 1, 1);
     EXPECT_EQ(dialogs.shown[0].caption, "Абрамова");
     EXPECT_EQ(dialogs.shown[0].def, "12");
     EXPECT_EQ(T(1, 1).room, "-");
     dialogs.Answer("3,5").Answer("");
-    EditPracticeHours(*model, dialogs);
+    EditPracticeHours(*model, dialogs, 1, 1);
     EXPECT_EQ(dialogs.shown[1].def, "1,50");
     EXPECT_DOUBLE_EQ(T(1, 1).practiceHoursBudget, 3.5);
     EXPECT_DOUBLE_EQ(T(1, 1).practiceHoursContract, 0);
     dialogs.Cancel();
-    EditHomePhone(*model, dialogs);
+    EditHomePhone(*model, dialogs, 1, 1);
     EXPECT_EQ(T(1, 1).homePhone, "111-11-11");
     LoadDepartments(*model);  // every edit was written at once
     EXPECT_EQ(T(1, 1).room, "-");
@@ -271,11 +263,10 @@ TEST_F(TeacherCommands, FieldEdits) {
 }
 
 TEST_F(TeacherCommands, BadPracticeHoursChangeNeitherValue) {
-    model->sel.teacher = 1;
     const std::string kaf = ReadFileBytes(File("fort.kaf"));
     dialogs.Answer("4").Answer("много");
     try {
-        EditPracticeHours(*model, dialogs);
+        EditPracticeHours(*model, dialogs, 1, 1);
         FAIL() << "accepted";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "'много' is not a valid floating point value");

@@ -29,7 +29,7 @@ struct Groups : StoreFixture {
 
 TEST_F(Groups, LoadConvertsYearsResolvesSheetsAndReadsPracticeDaysByPosition) {
     LoadGroups(*model);
-    Model& m = *model;
+    College& m = *model;
     ASSERT_EQ(m.groups.size(), 3);
     EXPECT_EQ(G(2).course, 2);  // admitted 2005 after 9 classes
     EXPECT_EQ(G(3).course, 3);  // admitted 2005 after 11 classes
@@ -93,16 +93,13 @@ TEST_F(Groups, StoredPositionsThatNameNoGroupCountAsNone) {
     EXPECT_EQ(model->statePracticeGroups, (std::array<int, 7>{0, 1, 0, 3, 0, 2, 0}));
 }
 
-TEST_F(Groups, FindGroupTakesTheLastMatch) {
+TEST_F(Groups, GroupPositionTakesTheLastMatch) {
     std::vector<std::string> g = {"2", "-------"};
     for (auto& x : {GroupLines("11", 9, 1, 1), GroupLines("11", 9, 2, 1)}) g.insert(g.end(), x.begin(), x.end());
     Write("gruppy.set", g);
     LoadGroups(*model);
-    model->sel.group = 1;
-    EXPECT_TRUE(FindGroup(*model, "11"));
-    EXPECT_EQ(model->sel.group, 2);
-    EXPECT_FALSE(FindGroup(*model, "12"));
-    EXPECT_EQ(model->sel.group, 2);
+    EXPECT_EQ(GroupPosition(*model, "11"), 2);
+    EXPECT_EQ(GroupPosition(*model, "12"), 0);
 }
 
 // ---------------------------------------------------------------- division cell edits
@@ -169,11 +166,11 @@ TEST_F(Groups, CancelKeepsTheContractMarkAndABadStudentNumberChangesNothing) {
 
 TEST_F(Groups, CellOfAnUnknownGroupAsksNothing) {
     LoadGroups(*model);
-    model->sel.group = 3;
+    session.sel.group = 3;
     ScriptedDialogs d;
     EXPECT_FALSE(EditDivisionCell(*model, d, 1, 1, 2, 1));  // cell "99"
     EXPECT_TRUE(d.shown.empty());
-    EXPECT_EQ(model->sel.group, 3);
+    EXPECT_EQ(session.sel.group, 3);
 }
 
 TEST_F(Groups, SheetCellKeepsTheAnswerAsTyped) {

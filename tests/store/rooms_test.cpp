@@ -54,10 +54,8 @@ TEST_F(Rooms, NotesRoundTripForEveryRoomOfTheList) {
 TEST_F(Rooms, LookupsTakeTheLastMatch) {
     WriteRooms({"5", "12", "7", "12"});
     LoadRooms(*model);
-    EXPECT_TRUE(FindRoom(*model, "12"));
-    EXPECT_EQ(model->sel.room, 4);
-    EXPECT_FALSE(FindRoom(*model, "99"));
-    EXPECT_EQ(model->sel.room, 4);
+    EXPECT_EQ(RoomPosition(*model, "12"), 4);
+    EXPECT_EQ(RoomPosition(*model, "99"), 0);
     EXPECT_EQ(PrintNameOf(*model, "12"), "Большой зал");
     EXPECT_EQ(PrintNameOf(*model, "7"), "7");
 }

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "common/fixtures.h"
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/session.h"
 #include "base/textfile.h"
 #include "store/orders.h"
 
 struct StoreFixture : ::testing::Test {
     TempFolder dir;
-    std::unique_ptr<Model> model = std::make_unique<Model>();
+    std::unique_ptr<College> model = std::make_unique<College>();
+    Session session;
 
     StoreFixture();
     std::string File(const std::string& name) const { return dir / name; }

@@ -16,11 +16,11 @@ struct AutoCollege : TeacherWeekCollege {
     AutoCollege() {
         AddGroups({"101", "102"});
         Teachers({"Иванова", "Петров"});
-        m().sel.group = 1;
-        m().sel.screen = ScreenId::kGroupComposition;
+        session.sel.group = 1;
+        session.sel.screen = ScreenId::kGroupComposition;
     }
     std::vector<PlacedLesson> Compose(std::vector<std::string>* captions = nullptr) {
-        return ComposeWholeGroupLines(m(), [captions](const std::string& c) {
+        return ComposeWholeGroupLines(m(), session, [captions](const std::string& c) {
             if (captions) captions->push_back(c);
         });
     }
@@ -42,7 +42,7 @@ TEST(AutoComposition, FiveHoursOnAnEmptyWeekComeInPairsOnAlternateDays) {
     EXPECT_EQ(placed[4].day, 5);
     EXPECT_EQ(placed[4].lesson, 1);
     EXPECT_EQ(captions, (std::vector<std::string>{kAutoCompositionCaption, "Сольфеджио"}));
-    EXPECT_FALSE(c.m().automat.running);
+    EXPECT_FALSE(c.session.Get<AutoCompositionState>().running);
     EXPECT_EQ(c.m().extracts[1].lines[1].placed[1], 5);
 }
 
@@ -179,7 +179,7 @@ TEST(AutomatMenu, FirstAndLastLessonForAllDays) {
         c.m().lessonLimits[1].first[4] = 2;  // a day that differs from Monday
         ScriptedDialogs dialogs;
         dialogs.Answer(k.answer);
-        bool changed = k.first ? FirstLessonAllDays(c.m(), dialogs) : LastLessonAllDays(c.m(), dialogs);
+        bool changed = k.first ? FirstLessonAllDays(c.m(), c.session, dialogs) : LastLessonAllDays(c.m(), c.session, dialogs);
         EXPECT_EQ(changed, k.changes);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].caption,
@@ -206,7 +206,7 @@ TEST(AutomatMenu, NonNumericLimitIsReportedAndChangesNothing) {
     ScriptedDialogs dialogs;
     dialogs.Answer("три");
     try {
-        FirstLessonAllDays(c.m(), dialogs);
+        FirstLessonAllDays(c.m(), c.session, dialogs);
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "'три' is not a valid integer value");
@@ -217,10 +217,10 @@ TEST(AutomatMenu, NonNumericLimitIsReportedAndChangesNothing) {
 
 TEST(AutomatMenu, LimitsItemsNeedTheGroupCompositionScreen) {
     AutoCollege c;
-    c.m().sel.screen = ScreenId::kMainMenu;
+    c.session.sel.screen = ScreenId::kMainMenu;
     ScriptedDialogs dialogs;
-    EXPECT_FALSE(FirstLessonAllDays(c.m(), dialogs));
-    EXPECT_FALSE(LastLessonAllDays(c.m(), dialogs));
+    EXPECT_FALSE(FirstLessonAllDays(c.m(), c.session, dialogs));
+    EXPECT_FALSE(LastLessonAllDays(c.m(), c.session, dialogs));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -238,7 +238,7 @@ TEST(AutomatMenu, ClearingByKindFreesTheTeachersAndKeepsTheOtherKind) {
             c.T("Петров").occupancy[2] = "00300000000000";
             ScriptedDialogs dialogs;
             dialogs.ConfirmWith(ok);
-            bool changed = whole ? ClearWholeGroupLessons(c.m(), dialogs) : ClearSubgroupLessons(c.m(), dialogs);
+            bool changed = whole ? ClearWholeGroupLessons(c.m(), c.session, dialogs) : ClearSubgroupLessons(c.m(), c.session, dialogs);
             EXPECT_EQ(changed, ok);
             ASSERT_EQ(dialogs.shown.size(), 1u);
             EXPECT_EQ(dialogs.shown[0].kind, "confirm");

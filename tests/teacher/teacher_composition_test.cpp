@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "composition/composition.h"
 #include "platform/dialogs.h"
 #include "base/textfile.h"
 #include "teacher/teacher_fixture.h"
@@ -26,14 +27,14 @@ struct TeacherCollege : TeacherWeekCollege {
     }
     bool Open() {
         ScriptedDialogs dialogs;
-        return OpenTeacherComposition(m(), dialogs);
+        return OpenTeacherComposition(m(), session, dialogs);
     }
     std::string ListRow(int row) {
         std::string text;
-        for (int col = 0; col < 4; ++col) text += (col ? "|" : "") + TeacherLineCell(m(), row, col).text;
+        for (int col = 0; col < 4; ++col) text += (col ? "|" : "") + TeacherLineCell(m(), session, row, col).text;
         return text;
     }
-    std::string Day(int day, int row, int col) { return TeacherDayCell(m(), day, row, col).text; }
+    std::string Day(int day, int row, int col) { return TeacherDayCell(m(), session, day, row, col).text; }
 };
 
 TEST(TeacherLineList, EntriesPerPartOverAllGroups) {
@@ -44,12 +45,12 @@ TEST(TeacherLineList, EntriesPerPartOverAllGroups) {
     EXPECT_EQ(c.ListRow(2), "101|/ 1|Фортепиано|1");
     EXPECT_EQ(c.ListRow(3), "101|2|Сольфеджио|2");
     EXPECT_EQ(c.ListRow(4), "102|2 /|Хор|2");
-    EXPECT_EQ(TeacherLineRows(c.m()), 5);
+    EXPECT_EQ(TeacherLineRows(c.m(), c.session), 5);
 
     c.Select("Петров");
     ASSERT_TRUE(c.Open());
     EXPECT_EQ(c.ListRow(1), "102|/ 2|Хор|2");
-    EXPECT_EQ(TeacherLineRows(c.m()), 2);
+    EXPECT_EQ(TeacherLineRows(c.m(), c.session), 2);
 }
 
 TEST(TeacherLineList, PlacedLessonsOfThePartAndTeacherCount) {
@@ -62,10 +63,10 @@ TEST(TeacherLineList, PlacedLessonsOfThePartAndTeacherCount) {
     EXPECT_EQ(c.ListRow(1), "101|1 /|Фортепиано|");
     EXPECT_EQ(c.ListRow(2), "101|/ 1|Фортепиано|");
     EXPECT_EQ(c.ListRow(3), "101|2|Сольфеджио|1");
-    EXPECT_EQ(TeacherLineCell(c.m(), 1, 0).background, c.m().config.colourC);
-    EXPECT_EQ(TeacherLineCell(c.m(), 3, 0).background, kCream);
-    c.m().composition.completeColour = 2;
-    EXPECT_EQ(TeacherLineCell(c.m(), 1, 2).background, 0xC0C0C0u);
+    EXPECT_EQ(TeacherLineCell(c.m(), c.session, 1, 0).background, c.m().config.colourC);
+    EXPECT_EQ(TeacherLineCell(c.m(), c.session, 3, 0).background, kCream);
+    c.session.Get<CompositionState>().completeColour = 2;
+    EXPECT_EQ(TeacherLineCell(c.m(), c.session, 1, 2).background, 0xC0C0C0u);
 }
 
 TEST(TeacherLineList, AtMostFiftyEntries) {
@@ -74,8 +75,8 @@ TEST(TeacherLineList, AtMostFiftyEntries) {
         for (int i = c.m().extracts[g].lines.size(); i < 30; ++i)
             c.Line(g, "Ансамбль " + std::to_string(i), 0, "-", 1, "Иванова", 1, "Иванова");
     ASSERT_TRUE(c.Open());
-    EXPECT_EQ(c.m().teacherComposition.lines.size(), 50);
-    EXPECT_EQ(TeacherLineRows(c.m()), 51);
+    EXPECT_EQ(c.session.Get<TeacherComposition>().lines.size(), 50);
+    EXPECT_EQ(TeacherLineRows(c.m(), c.session), 51);
 }
 
 TEST(TeacherLineList, TeacherWithoutLinesGetsTheMessage) {
@@ -83,7 +84,7 @@ TEST(TeacherLineList, TeacherWithoutLinesGetsTheMessage) {
     c.m().extracts[2].lines.clear();
     c.Select("Петров");
     ScriptedDialogs dialogs;
-    EXPECT_FALSE(OpenTeacherComposition(c.m(), dialogs));
+    EXPECT_FALSE(OpenTeacherComposition(c.m(), c.session, dialogs));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "message");
     EXPECT_EQ(dialogs.shown[0].text, "Петров А.А. - нет уроков по выпискам!");
@@ -93,7 +94,7 @@ TEST(TeacherLineList, ClicksChooseModes) {
     TeacherCollege c;
     c.Put(1, 1, 1, 2, "Фортепиано", "Иванова");  // entry 1 complete
     ASSERT_TRUE(c.Open());
-    TeacherComposition& tc = c.m().teacherComposition;
+    TeacherComposition& tc = c.session.Get<TeacherComposition>();
     struct Case {
         int row, column, mode;
     } cases[] = {
@@ -104,17 +105,17 @@ TEST(TeacherLineList, ClicksChooseModes) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.row) + ":" + std::to_string(k.column));
         tc.mode = 2;
-        std::string caption = ClickTeacherLine(c.m(), k.row, k.column);
+        std::string caption = ClickTeacherLine(c.m(), c.session, k.row, k.column);
         EXPECT_EQ(caption, k.row == 4 ? "102 - Хор" : k.row == 3 ? "101 - Сольфеджио" : "101 - Фортепиано");
         EXPECT_EQ(tc.mode, k.mode);
         if (k.mode != 0) {
             EXPECT_EQ(tc.selected, k.row);
-            EXPECT_EQ(TeacherLineCell(c.m(), k.row, 1).background, k.mode == 1 ? kYellow : kAqua);
+            EXPECT_EQ(TeacherLineCell(c.m(), c.session, k.row, 1).background, k.mode == 1 ? kYellow : kAqua);
         }
     }
     tc.mode = 2;
-    EXPECT_EQ(ClickTeacherLine(c.m(), 0, 2), "");
-    EXPECT_EQ(ClickTeacherLine(c.m(), 9, 2), "");
+    EXPECT_EQ(ClickTeacherLine(c.m(), c.session, 0, 2), "");
+    EXPECT_EQ(ClickTeacherLine(c.m(), c.session, 9, 2), "");
     EXPECT_EQ(tc.mode, 2);
 }
 
@@ -123,22 +124,22 @@ TEST(TeacherLineList, ClicksChooseModes) {
 TEST(TeacherPlacement, LastHourMakesTheEntryComplete) {
     TeacherCollege c;
     ASSERT_TRUE(c.Open());
-    ClickTeacherLine(c.m(), 3, 2);
-    EXPECT_TRUE(PlaceTeacherLesson(c.m(), 1, 1));
+    ClickTeacherLine(c.m(), c.session, 3, 2);
+    EXPECT_TRUE(PlaceTeacherLesson(c.m(), c.session, 1, 1));
     EXPECT_EQ(c.RasEntry("101", 1, 1, 1), "Сольфеджио|Иванова|-");
     EXPECT_EQ(c.Zan("Иванова", 1), "30000000000000");
-    EXPECT_EQ(c.m().teacherComposition.mode, 0);
+    EXPECT_EQ(c.session.Get<TeacherComposition>().mode, 0);
     EXPECT_EQ(c.ListRow(3), "101|2|Сольфеджио|1");
-    EXPECT_FALSE(PlaceTeacherLesson(c.m(), 1, 2)) << "each lesson needs a new choice";
+    EXPECT_FALSE(PlaceTeacherLesson(c.m(), c.session, 1, 2)) << "each lesson needs a new choice";
 
-    ClickTeacherLine(c.m(), 3, 2);
-    EXPECT_TRUE(PlaceTeacherLesson(c.m(), 4, 7));
+    ClickTeacherLine(c.m(), c.session, 3, 2);
+    EXPECT_TRUE(PlaceTeacherLesson(c.m(), c.session, 4, 7));
     EXPECT_EQ(c.ListRow(3), "101|2|Сольфеджио|");
-    EXPECT_TRUE(c.m().teacherComposition.lines[3].complete);
+    EXPECT_TRUE(c.session.Get<TeacherComposition>().lines[3].complete);
     EXPECT_EQ(c.Zan("Иванова", 4), "00000030000000");
-    ClickTeacherLine(c.m(), 3, 2);
-    EXPECT_EQ(c.m().teacherComposition.mode, 0);
-    EXPECT_FALSE(PlaceTeacherLesson(c.m(), 1, 3));
+    ClickTeacherLine(c.m(), c.session, 3, 2);
+    EXPECT_EQ(c.session.Get<TeacherComposition>().mode, 0);
+    EXPECT_FALSE(PlaceTeacherLesson(c.m(), c.session, 1, 3));
     EXPECT_EQ(c.RasLessons("101", "Сольфеджио"), (std::vector<std::string>{"1.1", "4.7"}));
 }
 
@@ -167,8 +168,8 @@ TEST(TeacherPlacement, RefusedClicksChangeNothing) {
         TeacherCollege c;
         k.setup(c);
         ASSERT_TRUE(c.Open());
-        ClickTeacherLine(c.m(), k.row, 2);
-        EXPECT_EQ(PlaceTeacherLesson(c.m(), 2, 5), k.placed);
+        ClickTeacherLine(c.m(), c.session, k.row, 2);
+        EXPECT_EQ(PlaceTeacherLesson(c.m(), c.session, 2, 5), k.placed);
         EXPECT_EQ(FileExists(c.m().config.timetableFolder + "101.ras"), k.placed);
         EXPECT_EQ(c.ZanExists("Иванова"), k.placed);
         if (k.placed) {
@@ -192,12 +193,12 @@ TEST(TeacherPlacement, TeachersRoomOnlyWhenFreeAtThatMoment) {
         SCOPED_TRACE(k.name);
         TeacherCollege c;
         c.T("Иванова").room = "12";
-        c.m().composition.autoRoom = k.option ? 1 : 2;
+        c.session.Get<CompositionState>().autoRoom = k.option ? 1 : 2;
         ComputeRoomOccupancy(c.m());
         if (k.takenSinceLastRedraw) c.Put(2, 3, 2, 1, "Хор", "Петров", "12");
         ASSERT_TRUE(c.Open());
-        ClickTeacherLine(c.m(), 3, 2);
-        ASSERT_TRUE(PlaceTeacherLesson(c.m(), 3, 2));
+        ClickTeacherLine(c.m(), c.session, 3, 2);
+        ASSERT_TRUE(PlaceTeacherLesson(c.m(), c.session, 3, 2));
         EXPECT_EQ(c.RasEntry("101", 3, 2, 1), std::string("Сольфеджио|Иванова|") + k.room);
     }
 }
@@ -210,20 +211,20 @@ TEST(TeacherRemoval, DoubleClickRemovesOneLessonOfTheTeacher) {
     c.T("Иванова").occupancy[5] = "00300000000000";
     ASSERT_TRUE(c.Open());
 
-    EXPECT_FALSE(RemoveTeacherLesson(c.m(), 5, 4)) << "another teacher's lesson stays";
-    ClickTeacherLine(c.m(), 3, 2);
-    EXPECT_FALSE(RemoveTeacherLesson(c.m(), 5, 3)) << "only in mode 0";
-    CancelTeacherComposition(c.m());
+    EXPECT_FALSE(RemoveTeacherLesson(c.m(), c.session, 5, 4)) << "another teacher's lesson stays";
+    ClickTeacherLine(c.m(), c.session, 3, 2);
+    EXPECT_FALSE(RemoveTeacherLesson(c.m(), c.session, 5, 3)) << "only in mode 0";
+    CancelTeacherComposition(c.m(), c.session);
 
-    EXPECT_TRUE(RemoveTeacherLesson(c.m(), 5, 3));
+    EXPECT_TRUE(RemoveTeacherLesson(c.m(), c.session, 5, 3));
     EXPECT_EQ(c.RasEntry("101", 5, 3, 3), "-|-|-");
     EXPECT_EQ(c.Zan("Иванова", 5), "00000000000000");
     EXPECT_FALSE(FileExists(c.m().config.timetableFolder + "102.ras"));
     EXPECT_EQ(c.ListRow(2), "101|/ 1|Фортепиано|1");
 
-    EXPECT_TRUE(RemoveTeacherLesson(c.m(), 5, 3));
+    EXPECT_TRUE(RemoveTeacherLesson(c.m(), c.session, 5, 3));
     EXPECT_EQ(c.RasEntry("102", 5, 3, 1), "-|-|-");
-    EXPECT_FALSE(RemoveTeacherLesson(c.m(), 5, 3));
+    EXPECT_FALSE(RemoveTeacherLesson(c.m(), c.session, 5, 3));
 }
 
 // ---------------------------------------------------------------- day marks
@@ -253,7 +254,7 @@ TEST(TeacherDayMarks, WholeDaysAndUnavailableLessons) {
         SCOPED_TRACE(std::string(k.before) + " mark " + std::to_string(static_cast<int>(k.mark)));
         TeacherCollege c;
         c.T("Иванова").occupancy[3] = k.before;
-        bool changed = MarkTeacherDay(c.m(), 3, k.mark, k.lesson);
+        bool changed = MarkTeacherDay(c.m(), c.session, 3, k.mark, k.lesson);
         EXPECT_EQ(changed, k.after != nullptr);
         if (k.after) {
             EXPECT_EQ(c.Zan("Иванова", 3), k.after);
@@ -320,29 +321,29 @@ TEST(TeacherDayTable, Colours) {
     ASSERT_TRUE(c.Open());
 
     // Column 0 follows the teacher's codes only with the occupancy check on.
-    EXPECT_EQ(TeacherDayCell(c.m(), 2, 1, 0).background, 0xFFFFFFu);
-    c.m().options.teacherOccupancyCheck = 1;
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, 1, 0).background, 0xFFFFFFu);
+    c.session.options.teacherOccupancyCheck = 1;
     const Colour codes[] = {c.m().config.colourD, kLime, kLime, kRed, kYellow, 0x808080};
-    for (int l = 1; l <= 6; ++l) EXPECT_EQ(TeacherDayCell(c.m(), 2, l, 0).background, codes[l - 1]) << l;
-    EXPECT_EQ(TeacherDayCell(c.m(), 3, 1, 0).background, kLime);
+    for (int l = 1; l <= 6; ++l) EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, l, 0).background, codes[l - 1]) << l;
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 3, 1, 0).background, kLime);
 
     // Information mode marks the selected line's lessons.
-    ClickTeacherLine(c.m(), 3, 0);
-    EXPECT_EQ(TeacherDayCell(c.m(), 2, 1, 2).background, kYellow);
-    EXPECT_EQ(TeacherDayCell(c.m(), 2, 1, 4).background, 0xFFFFFFu);
+    ClickTeacherLine(c.m(), c.session, 3, 0);
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, 1, 2).background, kYellow);
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, 1, 4).background, 0xFFFFFFu);
 
     // Placing modes show the selected group's week in column 4.
-    ClickTeacherLine(c.m(), 1, 2);  // subgroup 1
-    EXPECT_EQ(TeacherDayCell(c.m(), 2, 1, 2).background, 0xFFFFFFu);
-    EXPECT_EQ(TeacherDayCell(c.m(), 2, 1, 4).background, kRed);
-    EXPECT_EQ(TeacherDayCell(c.m(), 2, 2, 4).background, kLime) << "subgroup 2 only: free for subgroup 1";
-    EXPECT_EQ(TeacherDayCell(c.m(), 2, 3, 4).background, kRed);
-    EXPECT_EQ(TeacherDayCell(c.m(), 2, 4, 4).background, 0xFFFFFFu);
-    EXPECT_EQ(TeacherDayCell(c.m(), 4, 1, 4).background, 0x800080u);
-    EXPECT_EQ(TeacherDayCell(c.m(), 5, 9, 4).background, 0xFF00FFu);
-    ClickTeacherLine(c.m(), 2, 2);  // subgroup 2
-    EXPECT_EQ(TeacherDayCell(c.m(), 2, 2, 4).background, kRed);
-    EXPECT_EQ(TeacherDayCell(c.m(), 2, 3, 4).background, kLime);
+    ClickTeacherLine(c.m(), c.session, 1, 2);  // subgroup 1
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, 1, 2).background, 0xFFFFFFu);
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, 1, 4).background, kRed);
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, 2, 4).background, kLime) << "subgroup 2 only: free for subgroup 1";
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, 3, 4).background, kRed);
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, 4, 4).background, 0xFFFFFFu);
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 4, 1, 4).background, 0x800080u);
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 5, 9, 4).background, 0xFF00FFu);
+    ClickTeacherLine(c.m(), c.session, 2, 2);  // subgroup 2
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, 2, 4).background, kRed);
+    EXPECT_EQ(TeacherDayCell(c.m(), c.session, 2, 3, 4).background, kLime);
 }
 
 }  // namespace

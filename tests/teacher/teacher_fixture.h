@@ -32,7 +32,7 @@ struct TeacherWeekCollege : SmallCollege {
                 if (t.surname == surname) return t;
         throw std::runtime_error("no teacher " + surname);
     }
-    void Select(const std::string& surname) { FindTeacher(*model, surname); }
+    void Select(const std::string& surname) { SelectTeacher(session, FindTeacher(*model, surname)); }
 
     ExtractLine& Line(int group, const std::string& discipline, int hoursGroup, const std::string& teacherGroup,
                       int hoursSub1 = 0, const std::string& teacherSub1 = "-", int hoursSub2 = 0,

@@ -13,18 +13,19 @@
 
 namespace {
 
-std::unique_ptr<Model> StartDemo(const TempFolder& dir, bool full = false) {
+std::unique_ptr<College> StartDemo(const TempFolder& dir, bool full = false) {
     WriteDemoCollege(dir.path(), DemoOptions{full});
-    auto model = std::make_unique<Model>();
+    auto model = std::make_unique<College>();
+    Session session;
     FixedClock clock(DateTime{2026, 12, 9, 3, 10, 0});
-    RunStartup(*model, dir.path(), clock);
+    RunStartup(*model, session, dir.path(), clock);
     return model;
 }
 
 TEST(DemoTimetable, LoadsAndKeepsTeacherAndRoomOccupancy) {
     TempFolder dir;
     auto model = StartDemo(dir);
-    Model& m = *model;
+    College& m = *model;
     ASSERT_TRUE(m.loaded);
     ASSERT_GT(m.groups.size(), 0);
     EXPECT_GE(m.specialisations.size(), 3);
@@ -106,8 +107,9 @@ TEST(DemoTimetable, StartUpCreatesMissingTimetableAndLimitFiles) {
         std::filesystem::remove(c.timetableFolder + model->groups[g].number + ".ras");
         std::filesystem::remove(c.autoFolder + model->groups[g].number + ".ogr");
     }
-    auto again = std::make_unique<Model>();
-    RunStartup(*again, dir.path(), FixedClock(DateTime{}));
+    auto again = std::make_unique<College>();
+    Session session;
+    RunStartup(*again, session, dir.path(), FixedClock(DateTime{}));
     const std::string other = again->groups[2].number;
     GroupTimetable empty;
     EXPECT_EQ(ReadFileBytes(c.timetableFolder + other + ".ras"), TimetableFileBytes(other, empty));
@@ -121,7 +123,7 @@ TEST(DemoTimetable, StartUpCreatesMissingTimetableAndLimitFiles) {
 TEST(DemoTimetable, FullCollegeFillsEveryTable) {
     TempFolder dir;
     auto model = StartDemo(dir, true);
-    const Model& m = *model;
+    const College& m = *model;
     EXPECT_EQ(m.specialisations.size(), kMaxSpecialisations);
     EXPECT_EQ(m.pseudonyms.size(), kMaxPseudonyms);
     EXPECT_EQ(m.writtenWorkRules.size(), kMaxWrittenWorkRules);
@@ -130,7 +132,8 @@ TEST(DemoTimetable, FullCollegeFillsEveryTable) {
     EXPECT_EQ(s.hours, kMaxSpecialisationHours);
     EXPECT_EQ(s.variants, kMaxSpecialisationVariants);
 
-    std::vector<std::string> summary = SummaryLines(m, FixedClock(DateTime{}));
+    Session session;
+    std::vector<std::string> summary = SummaryLines(m, session, FixedClock(DateTime{}));
     EXPECT_NE(std::find(summary.begin(), summary.end(), "specialisations: 12"), summary.end());
     EXPECT_NE(std::find(summary.begin(), summary.end(),
                         "extract lines: " + std::to_string(30 * m.groups.size())),

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "common/fixtures.h"
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/session.h"
 #include "base/textfile.h"
 
 struct SmallCollege {
     TempFolder dir;
-    std::unique_ptr<Model> model = std::make_unique<Model>();
+    std::unique_ptr<College> model = std::make_unique<College>();
+    Session session;
 
     SmallCollege() {
         AppConfig& c = model->config;
@@ -25,7 +27,7 @@ struct SmallCollege {
                                      &c.bellsFolder, &c.listsFolder})
             MakeFolders(*f);
     }
-    Model& m() { return *model; }
+    College& m() { return *model; }
 
     void AddGroups(const std::vector<std::string>& numbers) {
         for (const std::string& n : numbers) {

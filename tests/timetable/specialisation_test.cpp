@@ -72,15 +72,14 @@ TEST(Specialisations, SavedFilesReadBackTheSame) {
     EXPECT_EQ(c.m().specialisations[2].cell(1, 1).room, "Малый зал");
 }
 
-TEST(Specialisations, FindLessonTakesTheLastMatchAndMakesItCurrent) {
+TEST(Specialisations, FindLessonTakesTheLastMatchAndKeepsTheSelection) {
     SpecialisationFiles c;
     LoadSpecialisations(c.m());
-    c.m().currentSpecialisation = 1;
+    c.session.sel.specialisation = 1;
     EXPECT_EQ(FindSpecialisationLesson(c.m(), "Сидоров", 3, 4), 2);
-    EXPECT_EQ(c.m().currentSpecialisation, 2);
+    EXPECT_EQ(c.session.sel.specialisation, 1);
     EXPECT_EQ(SpecialisationLessonRoom(c.m(), 2, "Сидоров", 4), "Зал");
     EXPECT_EQ(FindSpecialisationLesson(c.m(), "Сидоров", 2, 4), 0);
-    EXPECT_EQ(c.m().currentSpecialisation, 2);
     // The unknown cell's lesson 5 no longer counts.
     EXPECT_EQ(FindSpecialisationLesson(c.m(), "Уволенный", 3, 5), 0);
     EXPECT_EQ(SpecialisationOccupantText(c.m(), "14", 3, 5), "");

@@ -11,6 +11,7 @@
 #include "demo/demo.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "composition/composition.h"
 #include "shell/navigation.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
@@ -33,7 +34,8 @@ struct DemoWindowOptions {
 
 struct DemoWindow {
     TempFolder dir;
-    std::unique_ptr<Model> model = std::make_unique<Model>();
+    std::unique_ptr<College> model = std::make_unique<College>();
+    Session session;
     ScriptedDialogs dialogs;
     FixedClock clock;
     std::unique_ptr<MainWindow> window;
@@ -41,10 +43,10 @@ struct DemoWindow {
     explicit DemoWindow(const DemoWindowOptions& o = {}) : clock(o.at) {
         if (o.separator) SetDecimalSeparator(o.separator);
         WriteDemoCollege(dir.path(), DemoOptions{});
-        window = std::make_unique<MainWindow>(*model, dialogs, clock);
+        window = std::make_unique<MainWindow>(*model, session, dialogs, clock);
         AddAllScreens(*window);
         if (o.stubs)
-            for (int id : AllScreenIds())
+            for (ScreenId id : AllScreenIds())
                 if (!window->ScreenFor(id)) window->AddScreen({id}, new StubScreen(window->app()));
         if (o.show) {
             window->show();

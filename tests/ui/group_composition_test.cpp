@@ -33,8 +33,8 @@ struct GroupComposition : ::testing::Test, DemoWindow {
     GroupCompositionScreen* screen = nullptr;
 
     GroupComposition() : DemoWindow({.at = DateTime{}, .separator = ',', .show = false}) {
-        window->ShowScreen(7);
-        screen = dynamic_cast<GroupCompositionScreen*>(window->ScreenFor(7));
+        window->ShowScreen(ScreenId::kGroupComposition);
+        screen = dynamic_cast<GroupCompositionScreen*>(window->ScreenFor(ScreenId::kGroupComposition));
     }
     void Picture(const char* name) { SaveShot(screen, name); }
 };
@@ -44,16 +44,17 @@ struct GroupComposition : ::testing::Test, DemoWindow {
 struct Opening {
     int group = 0, line = 0, day = 0, lesson = 0;
 };
-Opening FindOpening(Model& m) {
+Opening FindOpening(College& m, Session& session) {
     for (int g = 1; g <= m.groups.size(); ++g) {
-        m.sel.group = g;
-        RedrawGroupComposition(m);
+        session.sel.group = g;
+        RedrawGroupComposition(m, session);
         for (int j = 1; j <= m.extracts[g].lines.size(); ++j) {
             const ExtractLine& x = m.extracts[g].lines[j];
             if (x.hoursSub1 != 0 || x.hoursSub2 != 0 || x.placed[1] >= x.hoursGroup) continue;
             if (IsTeachingPractice(x.discipline) || IsAdditionalTraining(x.discipline)) continue;
-            if (!FindTeacher(m, x.teacherGroup)) continue;
-            const Teacher& t = m.departments[m.sel.department].teachers[m.sel.teacher];
+            const TeacherPosition found = FindTeacher(m, x.teacherGroup);
+            if (!found) continue;
+            const Teacher& t = m.departments[found.department].teachers[found.teacher];
             for (int d = 1; d <= kDays; ++d) {
                 if (m.specialisationDay[g] == d || m.groups[g].practiceDay == d) continue;
                 for (int l = 1; l <= 8; ++l) {
@@ -70,27 +71,27 @@ Opening FindOpening(Model& m) {
 
 TEST_F(GroupComposition, PlacingALessonByClicks) {
     ASSERT_NE(screen, nullptr);
-    Model& m = *model;
-    Opening o = FindOpening(m);
+    College& m = *model;
+    Opening o = FindOpening(m, session);
     ASSERT_NE(o.group, 0) << "the demo leaves hours to place";
-    ChooseCompositionGroup(m, o.group);
+    ChooseCompositionGroup(m, session, o.group);
     screen->Redraw();
     const ExtractLine line = m.extracts[o.group].lines[o.line];
-    const std::string before = ExtractGridCell(m, o.line, 3).text;
+    const std::string before = ExtractGridCell(m, session, o.line, 3).text;
     ASSERT_EQ(before, std::to_string(line.hoursGroup - line.placed[1]));
     Picture("composition");
 
     ClickCell(screen->extractGrid(), o.line, 2);
-    EXPECT_EQ(m.composition.shownStatus, kStatusPlaceGroup);
-    EXPECT_EQ(m.composition.lines[1], "Постановка дисциплины в расписание");
+    EXPECT_EQ(session.Get<CompositionState>().shownStatus, kStatusPlaceGroup);
+    EXPECT_EQ(session.Get<CompositionState>().lines[1], "Постановка дисциплины в расписание");
     ClickCell(screen->dayTable(o.day), o.lesson, 3);
-    EXPECT_EQ(m.composition.shownStatus, kStatusPlaced);
-    EXPECT_EQ(ExtractGridCell(m, o.line, 3).text, line.hoursGroup - line.placed[1] == 1 ? "" : std::to_string(line.hoursGroup - line.placed[1] - 1));
+    EXPECT_EQ(session.Get<CompositionState>().shownStatus, kStatusPlaced);
+    EXPECT_EQ(ExtractGridCell(m, session, o.line, 3).text, line.hoursGroup - line.placed[1] == 1 ? "" : std::to_string(line.hoursGroup - line.placed[1] - 1));
 
     ClickCell(screen->dayTable(o.day), o.lesson, 1);
-    EXPECT_EQ(m.composition.status, kStatusLessonChosen);
+    EXPECT_EQ(session.Get<CompositionState>().status, kStatusLessonChosen);
     Click(screen->placeRoomLabel(1), {5, 5});
-    EXPECT_EQ(m.composition.status, kStatusRoomForGroup);
+    EXPECT_EQ(session.Get<CompositionState>().status, kStatusRoomForGroup);
     Picture("composition-rooms");
 
     // A free room that suits the whole group, clicked in its room table.
@@ -107,15 +108,16 @@ TEST_F(GroupComposition, PlacingALessonByClicks) {
     ASSERT_NE(part, 0) << "no free room";
     const std::string room = m.rooms[screen->roomTableFirstRoom(part) + column].number;
     ClickCell(screen->roomTable(part), 0, column);
-    EXPECT_EQ(m.composition.status, kStatusIdle);
+    EXPECT_EQ(session.Get<CompositionState>().status, kStatusIdle);
 
     const std::vector<std::string> ras = ReadLines(m.config.timetableFolder + m.groups[o.group].number + ".ras");
     const size_t at = 2 + ((o.day - 1) * 14 + (o.lesson - 1)) * 11;
     EXPECT_EQ(ras[at + 1], line.discipline);
     EXPECT_EQ(ras[at + 2], line.teacherGroup);
     EXPECT_EQ(ras[at + 3], room);
-    ASSERT_TRUE(FindTeacher(m, line.teacherGroup));
-    const Teacher& t = m.departments[m.sel.department].teachers[m.sel.teacher];
+    const TeacherPosition found = FindTeacher(m, line.teacherGroup);
+    ASSERT_TRUE(found);
+    const Teacher& t = m.departments[found.department].teachers[found.teacher];
     const std::vector<std::string> zan = ReadLines(OccupancyFilePath(m, t));
     EXPECT_EQ(zan[o.day][o.lesson - 1], '3');
     EXPECT_EQ(m.extracts[o.group].lines[o.line].placed[1], line.placed[1] + 1);
@@ -125,15 +127,15 @@ TEST_F(GroupComposition, MusicBuildingLabelSwitchesToStatusLines) {
     ASSERT_NE(screen, nullptr);
     ASSERT_GE(screen->roomTableCount(), 5);
     EXPECT_FALSE(screen->statusLine(1)->isVisibleTo(screen));
-    ToggleChooserMode(*model);  // as the "Музкорпус" label does
-    ToggleLimitsDisplay(*model);
+    ToggleChooserMode(*model, session);  // as the "Музкорпус" label does
+    ToggleLimitsDisplay(*model, session);
     screen->Redraw();
     EXPECT_TRUE(screen->statusLine(1)->isVisibleTo(screen));
     EXPECT_TRUE(screen->compactChooser()->isVisibleTo(screen));
     ClickCell(screen->compactChooser(), 0, 1);
-    EXPECT_EQ(model->sel.group, 2);
+    EXPECT_EQ(session.sel.group, 2);
     ClickCell(screen->extractGrid(), 1, 0);
-    EXPECT_EQ(model->composition.shownStatus, kStatusLineInfo);
+    EXPECT_EQ(session.Get<CompositionState>().shownStatus, kStatusLineInfo);
     Picture("composition-mode2");
 }
 

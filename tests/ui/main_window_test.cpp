@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/fixtures.h"
+#include "composition/teacher_composition.h"
 #include "demo/demo.h"
 #include "platform/qt/qt_dialogs.h"
 #include "shell/navigation.h"
@@ -15,6 +16,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
 #include "ui/demo_window.h"
+#include "views/week_views.h"
 
 // Qt's own entry for shortcut handling, the one its test library uses for a key press.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
@@ -37,7 +39,7 @@ TEST(MainWindow, StartsOnTheDemoCollegeWithTitleAndCheckMarks) {
     MainWindow& w = *s.window;
     EXPECT_EQ(w.windowTitle().toStdString(),
               "Приозёрский колледж музыки и педагогики : Урокосет : 1-е полугодие : Главное меню : Сейчас идёт 2 урок");
-    EXPECT_EQ(s.model->sel.screen, 1);
+    EXPECT_EQ(s.session.sel.screen, ScreenId::kMainMenu);
     const char* captions[] = {"", "1-е полугодие", "2-е полугодие", "НОВЫЙ СЕМЕСТР (ТРЕНИРОВКА)", "Еще один семестр"};
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(w.catalogAction(n)->text().toStdString(), captions[n]);
@@ -75,11 +77,11 @@ TEST(MainWindow, ShortcutsOpenTheirScreens) {
         int screen;
     };
     // The teacher composition screen stays open only for a teacher with extract lines.
-    for (int d = 1; d <= s.model->departments.size() && s.model->teacherComposition.lines.empty(); ++d)
+    for (int d = 1; d <= s.model->departments.size() && s.session.Get<TeacherComposition>().lines.empty(); ++d)
         for (int t = 1; t <= s.model->departments[d].teachers.size(); ++t) {
-            s.model->sel.department = d, s.model->sel.teacher = t;
-            BuildTeacherLineList(*s.model);
-            if (!s.model->teacherComposition.lines.empty()) break;
+            s.session.sel.department = d, s.session.sel.teacher = t;
+            BuildTeacherLineList(*s.model, s.session);
+            if (!s.session.Get<TeacherComposition>().lines.empty()) break;
         }
     const Case cases[] = {
         {"F2", 2},         {"F10", 201},      {"F6", 6},         {"F7", 7},         {"F3", 77},
@@ -88,20 +90,20 @@ TEST(MainWindow, ShortcutsOpenTheirScreens) {
         {"Shift+Ctrl+F4", 302}, {"F1", 1},
     };
     for (const Case& c : cases) {
-        s.model->sel.screen = 3;
+        s.session.sel.screen = ScreenId::kRoomList;
         EXPECT_TRUE(PressShortcut(&w, QKeySequence(c.keys))) << c.keys;
-        EXPECT_EQ(s.model->sel.screen, c.screen) << c.keys;
-        EXPECT_EQ(w.windowTitle().toStdString(), CurrentCaption(*s.model, s.clock)) << c.keys;
+        EXPECT_EQ(Number(s.session.sel.screen), c.screen) << c.keys;
+        EXPECT_EQ(w.windowTitle().toStdString(), CurrentCaption(*s.model, s.session, s.clock)) << c.keys;
     }
     // F5 belongs to the "now" screen's own command: without it nothing happens.
-    s.model->sel.screen = 1;
+    s.session.sel.screen = ScreenId::kMainMenu;
     PressShortcut(&w, QKeySequence("F5"));
-    EXPECT_EQ(s.model->sel.screen, 1);
+    EXPECT_EQ(s.session.sel.screen, ScreenId::kMainMenu);
     int nowMode = 0;
     w.AddCommand(MenuCommand::NowPresent, [&] { nowMode = 1; w.ShowScreen(ScreenId::kNow); });
     EXPECT_TRUE(PressShortcut(&w, QKeySequence("F5")));
     EXPECT_EQ(nowMode, 1);
-    EXPECT_EQ(s.model->sel.screen, 5);
+    EXPECT_EQ(s.session.sel.screen, ScreenId::kNow);
 
     // Ctrl+F12 asks before it closes.
     s.dialogs.ConfirmWith(false);
@@ -128,10 +130,10 @@ TEST(MainWindow, MenuOptionsAndWeekTableSubmenus) {
     w.ShowScreen(ScreenId::kGroupComposition);
     w.actionFor(MenuCommand::UnknownTeacher)->trigger();
     EXPECT_TRUE(w.actionFor(MenuCommand::UnknownTeacher)->isChecked());
-    EXPECT_EQ(s.model->options.showUnknownTeacher, 1);
-    EXPECT_EQ(s.model->sel.screen, 1) << "ends on the main menu";
+    EXPECT_EQ(s.session.options.showUnknownTeacher, 1);
+    EXPECT_EQ(s.session.sel.screen, ScreenId::kMainMenu) << "ends on the main menu";
     w.actionFor(MenuCommand::GroupSheetSize)->trigger();
-    EXPECT_EQ(s.model->options.groupSheetSize, 2);
+    EXPECT_EQ(s.session.options.groupSheetSize, 2);
     EXPECT_FALSE(w.actionFor(MenuCommand::GroupSheetSize)->isChecked());
 
     // A stand-in for the group week counts its redraws.
@@ -140,11 +142,11 @@ TEST(MainWindow, MenuOptionsAndWeekTableSubmenus) {
     w.ShowScreen(ScreenId::kWeekGroup);
     int fills = week->fills;
     w.actionFor(MenuCommand::TeacherWeekArial)->trigger();
-    EXPECT_EQ(s.model->shell.teacherWeek.fontName, "Times");
+    EXPECT_EQ(s.session.Get<WeekViewState>().teacherWeek.fontName, "Times");
     EXPECT_EQ(week->fills, fills);
     s.dialogs.ColourWith(std::nullopt);
     w.actionFor(MenuCommand::GroupWeekBackground)->trigger();
-    EXPECT_EQ(s.model->shell.groupWeek.background, 0xFFFBF0u);
+    EXPECT_EQ(s.session.Get<WeekViewState>().groupWeek.background, 0xFFFBF0u);
     EXPECT_EQ(week->fills, fills + 1);
     EXPECT_EQ(w.menuFor("Настройки|Настройка таблиц недельного расписания группы...|Шрифт...|Тип шрифта...")
                   ->actions()
@@ -155,7 +157,7 @@ TEST(MainWindow, MenuOptionsAndWeekTableSubmenus) {
 TEST(MainMenuScreen, LayoutHintsAndButtons) {
     Started s(true);
     MainWindow& w = *s.window;
-    auto* menu = dynamic_cast<MainMenuScreen*>(w.ScreenFor(1));
+    auto* menu = dynamic_cast<MainMenuScreen*>(w.ScreenFor(ScreenId::kMainMenu));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->palette().color(QPalette::Window), QColor("#A6CAF0"));
     EXPECT_EQ(menu->findChildren<QLabel*>().size(), 8);
@@ -184,17 +186,17 @@ TEST(MainMenuScreen, LayoutHintsAndButtons) {
     EXPECT_EQ(groups->toolTip().toStdString(), "Группы");
 
     groups->click();
-    EXPECT_EQ(s.model->sel.screen, ScreenId::kGroupList);
-    w.ShowScreen(1);
+    EXPECT_EQ(s.session.sel.screen, ScreenId::kGroupList);
+    w.ShowScreen(ScreenId::kMainMenu);
     s.model->absentTeachers.clear();
     menu->button("Замещение")->click();
-    EXPECT_EQ(s.model->sel.screen, 1) << "nobody is absent";
+    EXPECT_EQ(s.session.sel.screen, ScreenId::kMainMenu) << "nobody is absent";
     s.model->absentTeachers.push_back(AbsentTeacher{"Петров", "Петров П.П."});
     menu->button("Замещение")->click();
-    EXPECT_EQ(s.model->sel.screen, ScreenId::kSubstitution);
+    EXPECT_EQ(s.session.sel.screen, ScreenId::kSubstitution);
 
     if (qEnvironmentVariableIsSet("URK_SCREENSHOTS")) {
-        w.ShowScreen(1);
+        w.ShowScreen(ScreenId::kMainMenu);
         SaveShot(menu, "main_menu");
         SaveShot(&w, "window");
         int n = 0;

@@ -21,8 +21,8 @@ struct StoreLists : ::testing::Test, DemoWindow {
 };
 
 TEST_F(StoreLists, RoomListShowsEveryRoom) {
-    window->ShowScreen(3);
-    auto* screen = dynamic_cast<RoomListScreen*>(window->ScreenFor(3));
+    window->ShowScreen(ScreenId::kRoomList);
+    auto* screen = dynamic_cast<RoomListScreen*>(window->ScreenFor(ScreenId::kRoomList));
     ASSERT_NE(screen, nullptr);
     DrawnGrid* grid = screen->grid();
     EXPECT_EQ(grid->rowCount(), model->rooms.size() + 1);
@@ -36,8 +36,8 @@ TEST_F(StoreLists, RoomListShowsEveryRoom) {
 }
 
 TEST_F(StoreLists, GroupListShowsTheCurrentFields) {
-    window->ShowScreen(4);
-    auto* screen = dynamic_cast<GroupListScreen*>(window->ScreenFor(4));
+    window->ShowScreen(ScreenId::kGroupList);
+    auto* screen = dynamic_cast<GroupListScreen*>(window->ScreenFor(ScreenId::kGroupList));
     ASSERT_NE(screen, nullptr);
     DrawnGrid* grid = screen->grid();
     EXPECT_EQ(grid->rowCount(), model->groups.size() + 1);
@@ -52,7 +52,7 @@ TEST_F(StoreLists, GroupListShowsTheCurrentFields) {
     EXPECT_EQ(grid->CellContent(model->dutyGroup, 0).background, kDutyGroupColour);
     // a changed field shows at the next opening
     model->groups[1].classTutor = "Новый руководитель";
-    window->ShowScreen(4);
+    window->ShowScreen(ScreenId::kGroupList);
     EXPECT_EQ(grid->CellContent(1, 8).text, "Новый руководитель");
     SaveShot(screen, "groups");
 }

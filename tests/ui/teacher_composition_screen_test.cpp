@@ -24,15 +24,15 @@ struct TeacherDemo : DemoWindow {
     }
     // The first teacher with an unplaced whole-group entry in the demo college.
     bool SelectTeacherWithWork(int& entry) {
-        Model& m = *model;
+        College& m = *model;
         for (int d = 1; d <= m.departments.size(); ++d)
             for (int t = 1; t <= m.departments[d].teachers.size(); ++t) {
-                m.sel.department = d;
-                m.sel.teacher = t;
-                BuildTeacherLineList(m);
-                CountTeacherLines(m);
-                for (int i = 1; i <= m.teacherComposition.lines.size(); ++i) {
-                    const TeacherLine& e = m.teacherComposition.lines[i];
+                session.sel.department = d;
+                session.sel.teacher = t;
+                BuildTeacherLineList(m, session);
+                CountTeacherLines(m, session);
+                for (int i = 1; i <= session.Get<TeacherComposition>().lines.size(); ++i) {
+                    const TeacherLine& e = session.Get<TeacherComposition>().lines[i];
                     if (e.part == 0 && !e.complete && e.hours > e.placed) {
                         entry = i;
                         return true;
@@ -46,25 +46,26 @@ struct TeacherDemo : DemoWindow {
 
 TEST(TeacherCompositionScreen, PlacesAndRemovesThroughTheTables) {
     TeacherDemo s;
-    Model& m = *s.model;
+    College& m = *s.model;
+    Session& session = s.session;
     int entry = 0;
     ASSERT_TRUE(s.SelectTeacherWithWork(entry));
     s.window->ShowScreen(ScreenId::kTeacherComposition);
-    ASSERT_EQ(m.sel.screen, ScreenId::kTeacherComposition);
+    ASSERT_EQ(session.sel.screen, ScreenId::kTeacherComposition);
     TeacherCompositionScreen* screen = s.Screen77();
-    const Teacher& teacher = m.departments[m.sel.department].teachers[m.sel.teacher];
+    const Teacher& teacher = m.departments[session.sel.department].teachers[session.sel.teacher];
     EXPECT_EQ(screen->title()->text().toStdString(), teacher.displayName);
     EXPECT_EQ(s.window->windowTitle().toStdString(), "Составление расписания - " + teacher.displayName);
     SaveShot(screen, "teacher_composition");
 
-    const TeacherLine line = m.teacherComposition.lines[entry];
+    const TeacherLine line = session.Get<TeacherComposition>().lines[entry];
     const std::string group = m.groups[line.group].number;
     emit screen->lineList()->cellClicked(entry, 2);
     EXPECT_EQ(s.window->windowTitle().toStdString(), group + " - " + line.discipline);
-    EXPECT_EQ(m.teacherComposition.mode, 2);
-    m.options.teacherOccupancyCheck = 1;
+    EXPECT_EQ(session.Get<TeacherComposition>().mode, 2);
+    session.options.teacherOccupancyCheck = 1;
     SaveShot(screen, "teacher_composition_placing");
-    m.options.teacherOccupancyCheck = 2;
+    session.options.teacherOccupancyCheck = 2;
 
     // The first lesson free for both the teacher and the group, outside its practice and specialisation days.
     int day = 0, lesson = 0;
@@ -78,13 +79,13 @@ TEST(TeacherCompositionScreen, PlacesAndRemovesThroughTheTables) {
     }
     ASSERT_NE(day, 0);
     emit screen->dayTable(day)->cellClicked(lesson, 2);
-    EXPECT_EQ(m.teacherComposition.mode, 0);
+    EXPECT_EQ(session.Get<TeacherComposition>().mode, 0);
     EXPECT_EQ(m.timetables[line.group].at(day, lesson).group.discipline, line.discipline);
     const std::string ras = m.config.timetableFolder + group + ".ras";
     const std::string zan = OccupancyFilePath(m, teacher);
     EXPECT_EQ(ReadLines(ras)[2 + ((day - 1) * 14 + lesson - 1) * 11 + 1], line.discipline);
     EXPECT_EQ(ReadLines(zan)[day][lesson - 1], '3');
-    EXPECT_EQ(TeacherDayCell(m, day, lesson, 1).text, group);
+    EXPECT_EQ(TeacherDayCell(m, session, day, lesson, 1).text, group);
 
     // A methodical day cannot be set over the lesson; the double-click removes it.
     screen->MarkDay(day, lesson, 2);
@@ -97,14 +98,15 @@ TEST(TeacherCompositionScreen, PlacesAndRemovesThroughTheTables) {
 
 TEST(TeacherCompositionScreen, TeacherWithoutLinesStaysOnTheMainMenu) {
     TeacherDemo s;
-    Model& m = *s.model;
+    College& m = *s.model;
+    Session& session = s.session;
     // A teacher of the demo college whom no extract names.
     bool found = false;
     for (int d = 1; d <= m.departments.size() && !found; ++d)
         for (int t = 1; t <= m.departments[d].teachers.size() && !found; ++t) {
-            m.sel.department = d, m.sel.teacher = t;
-            BuildTeacherLineList(m);
-            found = m.teacherComposition.lines.empty();
+            session.sel.department = d, session.sel.teacher = t;
+            BuildTeacherLineList(m, session);
+            found = session.Get<TeacherComposition>().lines.empty();
         }
     if (!found) {
         // Every demo teacher teaches: without extracts nobody does.
@@ -112,21 +114,23 @@ TEST(TeacherCompositionScreen, TeacherWithoutLinesStaysOnTheMainMenu) {
     }
     s.dialogs.shown.clear();
     s.window->ShowScreen(ScreenId::kTeacherComposition);
-    EXPECT_EQ(m.sel.screen, ScreenId::kMainMenu);
+    EXPECT_EQ(session.sel.screen, ScreenId::kMainMenu);
     ASSERT_FALSE(s.dialogs.shown.empty());
     EXPECT_EQ(s.dialogs.shown.back().text,
-              m.departments[m.sel.department].teachers[m.sel.teacher].displayName + " - нет уроков по выпискам!");
+              m.departments[session.sel.department].teachers[session.sel.teacher].displayName + " - нет уроков по выпискам!");
 }
 
 // The menu item and the headless composition give the same files.
 TEST(AutomatMenuItems, ComposeFromTheMenuWritesWhatTheHeadlessRunWrites) {
     TeacherDemo s;
-    Model& m = *s.model;
+    College& m = *s.model;
+    Session& session = s.session;
     TempFolder other;
     WriteDemoCollege(other.path(), DemoOptions{});
-    auto headless = std::make_unique<Model>();
+    auto headless = std::make_unique<College>();
+    Session headlessSession;
     FixedClock clock{DateTime{2024, 9, 3, 2, 10, 0, 0}};
-    RunStartup(*headless, other.path(), clock);
+    RunStartup(*headless, headlessSession, other.path(), clock);
 
     // A group with whole-group hours still to place.
     int group = 0;
@@ -135,17 +139,17 @@ TEST(AutomatMenuItems, ComposeFromTheMenuWritesWhatTheHeadlessRunWrites) {
             if (x.teacherGroup != "-" && x.teacherGroup != "Неизвестный" && x.placed[1] < x.hoursGroup) group = g;
     ASSERT_NE(group, 0);
 
-    m.sel.group = group;
+    session.sel.group = group;
     s.window->ShowScreen(ScreenId::kGroupComposition);
     QAction* compose = s.window->actionFor(MenuCommand::ComposeWholeGroup);
     ASSERT_TRUE(compose->isEnabled());
     ASSERT_TRUE(s.window->menuFor("Автомат")->menuAction()->isEnabled());
     compose->trigger();
-    EXPECT_FALSE(m.automat.running);
-    EXPECT_EQ(s.window->windowTitle().toStdString(), CurrentCaption(m, s.clock));
+    EXPECT_FALSE(session.Get<AutoCompositionState>().running);
+    EXPECT_EQ(s.window->windowTitle().toStdString(), CurrentCaption(m, session, s.clock));
 
-    headless->sel.group = group;
-    std::vector<PlacedLesson> placed = ComposeWholeGroupLines(*headless);
+    headlessSession.sel.group = group;
+    std::vector<PlacedLesson> placed = ComposeWholeGroupLines(*headless, headlessSession);
     ASSERT_FALSE(placed.empty());
 
     namespace fs = std::filesystem;
@@ -164,16 +168,17 @@ TEST(AutomatMenuItems, ComposeFromTheMenuWritesWhatTheHeadlessRunWrites) {
 
 TEST(AutomatMenuItems, LimitsAndClearing) {
     TeacherDemo s;
-    Model& m = *s.model;
-    m.sel.group = 1;
+    College& m = *s.model;
+    Session& session = s.session;
+    session.sel.group = 1;
     s.window->ShowScreen(ScreenId::kGroupComposition);
 
     s.window->actionFor(MenuCommand::LimitsShown)->trigger();
-    EXPECT_EQ(m.composition.limitsDisplay, 1);
+    EXPECT_EQ(session.Get<CompositionState>().limitsDisplay, 1);
     EXPECT_TRUE(s.window->actionFor(MenuCommand::LimitsShown)->isChecked());
-    EXPECT_EQ(m.sel.screen, ScreenId::kGroupComposition);
+    EXPECT_EQ(session.sel.screen, ScreenId::kGroupComposition);
     s.window->actionFor(MenuCommand::LimitsForm)->trigger();
-    EXPECT_EQ(m.composition.limitsForm, 2);
+    EXPECT_EQ(session.Get<CompositionState>().limitsForm, 2);
 
     s.dialogs.Answer("4");
     s.window->actionFor(MenuCommand::LastLessonAllDays)->trigger();

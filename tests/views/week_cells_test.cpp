@@ -11,7 +11,8 @@ std::string Text(const WeekCell& c) { return c.text; }
 TEST(GroupWeekCells, WholeGroupSubgroupsAndDayMarks) {
     SmallCollege c;
     c.AddGroups({"101"});
-    Model& m = c.m();
+    College& m = c.m();
+    Session& session = c.session;
     m.groups[1].practiceDay = 2;
     m.specialisationDay[1] = 3;
     c.Put(1, 1, 1, 1, "Сольфеджио", "Иванова", "12");
@@ -46,11 +47,11 @@ TEST(GroupWeekCells, WholeGroupSubgroupsAndDayMarks) {
         {3, 6, 2, ""},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(Text(GroupWeekCell(m, 1, k.day, k.lesson, k.column)), k.text)
+        EXPECT_EQ(Text(GroupWeekCell(m, session, 1, k.day, k.lesson, k.column)), k.text)
             << k.day << " " << k.lesson << " " << k.column;
     m.groups[1].practiceDay = 3;
-    EXPECT_EQ(Text(GroupWeekCell(m, 1, 3, 6, 1)), " Специализация");  // the specialisation wins
-    EXPECT_EQ(Text(GroupWeekCell(m, 1, 1, 0, 1)), "Дисциплина");
+    EXPECT_EQ(Text(GroupWeekCell(m, session, 1, 3, 6, 1)), " Специализация");  // the specialisation wins
+    EXPECT_EQ(Text(GroupWeekCell(m, session, 1, 1, 0, 1)), "Дисциплина");
 }
 
 struct TeacherWeek : SmallCollege {
@@ -79,7 +80,7 @@ struct TeacherWeek : SmallCollege {
         m().specialisations[3].day = 2;
     }
     std::string Cell(int day, int lesson, int column) {
-        return TeacherWeekCell(m(), 1, 1, day, lesson, column).text;
+        return TeacherWeekCell(m(), session, 1, 1, day, lesson, column).text;
     }
 };
 
@@ -98,11 +99,12 @@ TEST(TeacherWeekCells, OccupancyCodesLessonsAndSpecialisation) {
     c.Put(2, 2, 1, 1, "-", "-", "-");
     EXPECT_EQ(c.Cell(2, 1, 2), "Ритмика");
     EXPECT_EQ(c.Cell(2, 1, 3), "13");
-    // Code 5: the last specialisation of that day with the lesson, made current.
-    c.m().currentSpecialisation = 1;
+    // Code 5: the last specialisation of that day with the lesson; painting it
+    // leaves the current specialisation alone.
+    c.session.sel.specialisation = 1;
     EXPECT_EQ(c.Cell(1, 6, 2), "Специализация - 3 к. С");
     EXPECT_EQ(c.Cell(1, 6, 3), "22");
-    EXPECT_EQ(c.m().currentSpecialisation, 2);
+    EXPECT_EQ(c.session.sel.specialisation, 1);
     // Code 5 without such a lesson names no particular block.
     c.m().departments[1].teachers[1].occupancy[1][6] = '5';
     EXPECT_EQ(c.Cell(1, 7, 2), "Специализация");
@@ -110,20 +112,21 @@ TEST(TeacherWeekCells, OccupancyCodesLessonsAndSpecialisation) {
 
 TEST(TeacherWeekCells, OccupancyColoursOnlyWhenTheCheckIsOn) {
     TeacherWeek c;
-    EXPECT_FALSE(TeacherWeekCell(c.m(), 1, 1, 1, 1, 0).background.has_value());
-    c.m().options.teacherOccupancyCheck = 1;
+    EXPECT_FALSE(TeacherWeekCell(c.m(), c.session, 1, 1, 1, 1, 0).background.has_value());
+    c.session.options.teacherOccupancyCheck = 1;
     c.m().config.colourD = 0x123456;
-    EXPECT_EQ(TeacherWeekCell(c.m(), 1, 1, 1, 1, 0).background, Colour(0xFF0000));
-    EXPECT_EQ(TeacherWeekCell(c.m(), 1, 1, 1, 3, 0).background, Colour(0x123456));
-    EXPECT_EQ(TeacherWeekCell(c.m(), 1, 1, 1, 6, 0).background, Colour(0x808080));
-    EXPECT_EQ(TeacherWeekCell(c.m(), 1, 1, 1, 7, 0).background, Colour(0x00FF00));
+    EXPECT_EQ(TeacherWeekCell(c.m(), c.session, 1, 1, 1, 1, 0).background, Colour(0xFF0000));
+    EXPECT_EQ(TeacherWeekCell(c.m(), c.session, 1, 1, 1, 3, 0).background, Colour(0x123456));
+    EXPECT_EQ(TeacherWeekCell(c.m(), c.session, 1, 1, 1, 6, 0).background, Colour(0x808080));
+    EXPECT_EQ(TeacherWeekCell(c.m(), c.session, 1, 1, 1, 7, 0).background, Colour(0x00FF00));
 }
 
 TEST(RoomWeekCells, SpecialisationOverridesLessonAndNotesFillEmptyColumns) {
     SmallCollege c;
     c.AddGroups({"101"});
     c.AddRooms({"7"});
-    Model& m = c.m();
+    College& m = c.m();
+    Session& session = c.session;
     m.config.colourA = 0xAAAAAA;
     m.config.colourD = 0xDDDDDD;
     c.Put(1, 1, 1, 1, "Хор", "Иванова", "7");
@@ -137,18 +140,18 @@ TEST(RoomWeekCells, SpecialisationOverridesLessonAndNotesFillEmptyColumns) {
     m.rooms[1].notes.note2[1][3] = "ремонт";
     m.rooms[1].notes.note1[1][1] = "занято";
 
-    EXPECT_EQ(RoomWeekCell(m, 1, 1, 1, 1).text, "101");
-    EXPECT_EQ(RoomWeekCell(m, 1, 1, 1, 2).text, "Хор");  // column filled: the note is not shown
-    EXPECT_EQ(RoomWeekCell(m, 1, 1, 1, 2).background, Colour(0xAAAAAA));
-    EXPECT_EQ(RoomWeekCell(m, 1, 1, 2, 1).text, "2-Ф");
-    EXPECT_EQ(RoomWeekCell(m, 1, 1, 2, 2).text, " Специализация");
-    EXPECT_EQ(RoomWeekCell(m, 1, 1, 2, 3).text, "Сидоров");
+    EXPECT_EQ(RoomWeekCell(m, session, 1, 1, 1, 1).text, "101");
+    EXPECT_EQ(RoomWeekCell(m, session, 1, 1, 1, 2).text, "Хор");  // column filled: the note is not shown
+    EXPECT_EQ(RoomWeekCell(m, session, 1, 1, 1, 2).background, Colour(0xAAAAAA));
+    EXPECT_EQ(RoomWeekCell(m, session, 1, 1, 2, 1).text, "2-Ф");
+    EXPECT_EQ(RoomWeekCell(m, session, 1, 1, 2, 2).text, " Специализация");
+    EXPECT_EQ(RoomWeekCell(m, session, 1, 1, 2, 3).text, "Сидоров");
     // Only a second note: the whole row coloured, the note in column 3.
-    for (int col = 0; col <= 3; ++col) EXPECT_EQ(RoomWeekCell(m, 1, 1, 3, col).background, Colour(0xAAAAAA));
-    EXPECT_EQ(RoomWeekCell(m, 1, 1, 3, 2).text, "");
-    EXPECT_EQ(RoomWeekCell(m, 1, 1, 3, 3).text, "ремонт");
-    EXPECT_EQ(RoomWeekCell(m, 1, 1, 3, 3).textColour, Colour(0xDDDDDD));
-    EXPECT_FALSE(RoomWeekCell(m, 1, 1, 4, 3).background.has_value());
+    for (int col = 0; col <= 3; ++col) EXPECT_EQ(RoomWeekCell(m, session, 1, 1, 3, col).background, Colour(0xAAAAAA));
+    EXPECT_EQ(RoomWeekCell(m, session, 1, 1, 3, 2).text, "");
+    EXPECT_EQ(RoomWeekCell(m, session, 1, 1, 3, 3).text, "ремонт");
+    EXPECT_EQ(RoomWeekCell(m, session, 1, 1, 3, 3).textColour, Colour(0xDDDDDD));
+    EXPECT_FALSE(RoomWeekCell(m, session, 1, 1, 4, 3).background.has_value());
 }
 
 }  // namespace

@@ -34,21 +34,21 @@ struct SpecScreen : SmallCollege {
         s.cell(1, 1) = {"Сидоров", "12", 0};
         s.cell(1, 2) = {"Сидоров", "12", 0};
         m().specialisations.push_back(s);
-        m().currentSpecialisation = 1;
+        session.sel.specialisation = 1;
         SaveAll();
     }
     void SaveAll() {
         SaveSpecialisationList(m());
         for (int i = 1; i <= m().specialisations.size(); ++i) SaveSpecialisation(m(), i);
     }
-    Specialisation& Spec() { return m().specialisations[m().currentSpecialisation]; }
+    Specialisation& Spec() { return m().specialisations[session.sel.specialisation]; }
     std::string& Code(int teacher, int day) { return m().departments[1].teachers[teacher].occupancy[day]; }
     std::string SpeFile(const std::string& key) { return m().config.specialisationFolder + key + ".spe"; }
 
     // Hour mode: choose cell (v, h), then lesson l in its column.
     void Place(int v, int h, int l) {
-        SpecialisationCellClick(m(), dialogs, v, h);
-        SpecialisationLessonClick(m(), v, l);
+        SpecialisationCellClick(m(), session, dialogs, v, h);
+        SpecialisationLessonClick(m(), session, v, l);
     }
 };
 
@@ -56,8 +56,8 @@ TEST(SpecialisationPlacing, PlacesMarksTheTeacherAndWritesBothFiles) {
     SpecScreen c;
     c.Place(1, 1, 3);
     EXPECT_EQ(c.Spec().cell(1, 1).lesson, 3);
-    EXPECT_EQ(c.m().specScreen.state, kSpecIdle);
-    EXPECT_EQ(c.m().specScreen.warning, "");
+    EXPECT_EQ(c.session.Get<SpecialisationScreenState>().state, kSpecIdle);
+    EXPECT_EQ(c.session.Get<SpecialisationScreenState>().warning, "");
     EXPECT_EQ(c.Code(1, 2), "00500000000000");
     // The teacher's file and the block's file hold the lesson; reading them back agrees.
     EXPECT_EQ(ReadLines(c.m().config.occupancyFolder + "Сидоров.zan")[2], "00500000000000");
@@ -70,10 +70,10 @@ TEST(SpecialisationPlacing, PlacesMarksTheTeacherAndWritesBothFiles) {
     // Another hour of the same variant at the same lesson: back to idle, nothing placed.
     c.Place(1, 2, 3);
     EXPECT_EQ(c.Spec().cell(1, 2).lesson, 0);
-    EXPECT_EQ(c.m().specScreen.state, kSpecIdle);
+    EXPECT_EQ(c.session.Get<SpecialisationScreenState>().state, kSpecIdle);
     // A placed cell cannot be chosen.
-    SpecialisationCellClick(c.m(), c.dialogs, 1, 1);
-    EXPECT_EQ(c.m().specScreen.state, kSpecIdle);
+    SpecialisationCellClick(c.m(), c.session, c.dialogs, 1, 1);
+    EXPECT_EQ(c.session.Get<SpecialisationScreenState>().state, kSpecIdle);
 }
 
 TEST(SpecialisationPlacing, EachRefusalPlacesNothing) {
@@ -103,8 +103,8 @@ TEST(SpecialisationPlacing, EachRefusalPlacesNothing) {
         const std::string codeBefore = c.Code(1, 2);
         c.Place(k.variant, 1, 4);
         EXPECT_EQ(c.Spec().cell(k.variant, 1).lesson, 0) << k.what;
-        EXPECT_EQ(c.m().specScreen.warning, k.warning) << k.what;
-        EXPECT_EQ(c.m().specScreen.state, kSpecIdle) << k.what;
+        EXPECT_EQ(c.session.Get<SpecialisationScreenState>().warning, k.warning) << k.what;
+        EXPECT_EQ(c.session.Get<SpecialisationScreenState>().state, kSpecIdle) << k.what;
         EXPECT_EQ(c.Code(1, 2), codeBefore) << k.what;
         EXPECT_EQ(ReadLines(c.SpeFile("Ф-1")), speBefore) << k.what;
         EXPECT_FALSE(FileExists(c.m().config.occupancyFolder + "Сидоров.zan")) << k.what;
@@ -115,9 +115,9 @@ TEST(SpecialisationPlacing, DoubleClickRemovesTheVariantsLessonAndFreesTheTeache
     SpecScreen c;
     c.Place(1, 1, 3);
     c.Place(1, 2, 5);
-    SpecialisationLessonDoubleClick(c.m(), 2, 3);  // nothing of variant 2 there
+    SpecialisationLessonDoubleClick(c.m(), c.session, 2, 3);  // nothing of variant 2 there
     EXPECT_EQ(c.Spec().cell(1, 1).lesson, 3);
-    SpecialisationLessonDoubleClick(c.m(), 1, 3);
+    SpecialisationLessonDoubleClick(c.m(), c.session, 1, 3);
     EXPECT_EQ(c.Spec().cell(1, 1).lesson, 0);
     EXPECT_EQ(c.Spec().cell(1, 2).lesson, 5);
     EXPECT_EQ(c.Code(1, 2), "00005000000000");
@@ -127,39 +127,40 @@ TEST(SpecialisationPlacing, DoubleClickRemovesTheVariantsLessonAndFreesTheTeache
 
 TEST(SpecialisationPlacing, RoomModeSetsRemovesAndTypesRooms) {
     SpecScreen c;
-    Model& m = c.m();
+    College& m = c.m();
+    Session& session = c.session;
     c.Place(1, 1, 3);
     c.AddGroups({"201"});  // a group outside the block holds room 14 at that lesson
     c.Put(3, 2, 3, 1, "Хор", "Кузнецова", "14");
-    SwitchSpecialisationRoomMode(m);
-    SpecialisationLessonClick(m, 1, 4);  // no lesson of the variant there
-    EXPECT_EQ(m.specScreen.state, kSpecIdle);
-    SpecialisationLessonClick(m, 1, 3);
-    EXPECT_EQ(m.specScreen.state, kSpecRoomLesson);
-    EXPECT_EQ(SpecialisationStatusTexts(m).mode, "   Аудитория!");
-    SpecialisationRoomClick(m, 2);  // occupied: nothing
+    SwitchSpecialisationRoomMode(m, session);
+    SpecialisationLessonClick(m, session, 1, 4);  // no lesson of the variant there
+    EXPECT_EQ(session.Get<SpecialisationScreenState>().state, kSpecIdle);
+    SpecialisationLessonClick(m, session, 1, 3);
+    EXPECT_EQ(session.Get<SpecialisationScreenState>().state, kSpecRoomLesson);
+    EXPECT_EQ(SpecialisationStatusTexts(m, session).mode, "   Аудитория!");
+    SpecialisationRoomClick(m, session, 2);  // occupied: nothing
     EXPECT_EQ(c.Spec().cell(1, 1).room, "12");
-    EXPECT_EQ(m.specScreen.state, kSpecRoomLesson);
-    RemoveSpecialisationRoom(m);
+    EXPECT_EQ(session.Get<SpecialisationScreenState>().state, kSpecRoomLesson);
+    RemoveSpecialisationRoom(m, session);
     EXPECT_EQ(c.Spec().cell(1, 1).room, "-");
-    EXPECT_EQ(m.specScreen.state, kSpecIdle);
+    EXPECT_EQ(session.Get<SpecialisationScreenState>().state, kSpecIdle);
 
     // "Другая...": a listed room name changes nothing, another text becomes the room.
-    SpecialisationLessonClick(m, 1, 3);
+    SpecialisationLessonClick(m, session, 1, 3);
     c.dialogs.Answer("12");
-    OtherSpecialisationRoom(m, c.dialogs);
+    OtherSpecialisationRoom(m, session, c.dialogs);
     EXPECT_EQ(c.Spec().cell(1, 1).room, "-");
-    EXPECT_EQ(m.specScreen.state, kSpecIdle);
-    SpecialisationLessonClick(m, 1, 3);
+    EXPECT_EQ(session.Get<SpecialisationScreenState>().state, kSpecIdle);
+    SpecialisationLessonClick(m, session, 1, 3);
     c.dialogs.Answer("Актовый зал");
-    OtherSpecialisationRoom(m, c.dialogs);
+    OtherSpecialisationRoom(m, session, c.dialogs);
     EXPECT_EQ(c.Spec().cell(1, 1).room, "Актовый зал");
     EXPECT_EQ(c.dialogs.shown.back().caption, "За пределами аудиторного фонда");
     EXPECT_EQ(c.dialogs.shown.back().text, "Для группы");
 
     // An unplaced cell's room is typed; an empty answer is "-".
     c.dialogs.Answer("");
-    SpecialisationCellClick(m, c.dialogs, 1, 2);
+    SpecialisationCellClick(m, session, c.dialogs, 1, 2);
     EXPECT_EQ(c.Spec().cell(1, 2).room, "-");
     EXPECT_EQ(c.dialogs.shown.back().caption, "Изменение аудитории");
     EXPECT_EQ(ReadLines(c.SpeFile("Ф-1"))[10], "-");
@@ -177,18 +178,18 @@ TEST(SpecialisationPlacing, AfterReloadACellOfAVanishedTeacherIsUnknown) {
 // ---------------------------------------------------------------- editing
 
 struct Editing : SpecScreen {
-    Editing() { SwitchSpecialisationEditing(m()); }
-    bool Run(SpecialisationCommand cmd) { return RunSpecialisationCommand(m(), dialogs, cmd); }
-    void Choose(int v, int h) { SpecialisationCellClick(m(), dialogs, v, h); }
+    Editing() { SwitchSpecialisationEditing(m(), session); }
+    bool Run(SpecialisationCommand cmd) { return RunSpecialisationCommand(m(), session, dialogs, cmd); }
+    void Choose(int v, int h) { SpecialisationCellClick(m(), session, dialogs, v, h); }
 };
 
 TEST(SpecialisationEditing, PlacedCellsBlockDayGroupsRemovalAndTheirColumnAndRow) {
     Editing c;
-    c.m().specScreen.editing = false;
+    c.session.Get<SpecialisationScreenState>().editing = false;
     c.Place(1, 1, 3);
-    c.m().specScreen.editing = true;
+    c.session.Get<SpecialisationScreenState>().editing = true;
     c.Choose(1, 1);
-    EXPECT_EQ(c.m().specScreen.state, kSpecIdle);  // a placed cell is chosen but not for editing
+    EXPECT_EQ(c.session.Get<SpecialisationScreenState>().state, kSpecIdle);  // a placed cell is chosen but not for editing
     using C = SpecialisationCommand;
     for (C cmd : {C::ChangeDay, C::AddGroup, C::RemoveGroup, C::DeleteSpecialisation, C::RemoveVariant,
                   C::RemoveHour, C::TeacherForCell, C::TeacherForVariant})
@@ -198,9 +199,9 @@ TEST(SpecialisationEditing, PlacedCellsBlockDayGroupsRemovalAndTheirColumnAndRow
     EXPECT_EQ(c.Spec().groups.size(), 2);
 
     // Taken off again, the day can change and the groups' specialisation day follows.
-    c.m().specScreen.editing = false;
-    SpecialisationLessonDoubleClick(c.m(), 1, 3);
-    c.m().specScreen.editing = true;
+    c.session.Get<SpecialisationScreenState>().editing = false;
+    SpecialisationLessonDoubleClick(c.m(), c.session, 1, 3);
+    c.session.Get<SpecialisationScreenState>().editing = true;
     c.dialogs.ConfirmWith(true).Answer("5");
     EXPECT_TRUE(c.Run(C::ChangeDay));
     EXPECT_EQ(c.Spec().day, 5);
@@ -271,7 +272,7 @@ TEST(SpecialisationEditing, GroupsAddOnlyExistingAndRemoveTheChosen) {
     c.dialogs.Answer("103");
     EXPECT_TRUE(c.Run(C::AddGroup));
     EXPECT_EQ(c.m().specialisationDay[3], 2);
-    SpecialisationGroupClick(c.m(), 0);
+    SpecialisationGroupClick(c.m(), c.session, 0);
     c.dialogs.ConfirmWith(true);
     EXPECT_TRUE(c.Run(C::RemoveGroup));
     ASSERT_EQ(c.Spec().groups.size(), 2);
@@ -299,7 +300,7 @@ TEST(SpecialisationEditing, AddingRefusesDuplicatesAndBadAnswers) {
         EXPECT_EQ(c.Run(C::AddSpecialisation), k.added) << k.answers[0] << k.answers[1];
     }
     ASSERT_EQ(c.m().specialisations.size(), 2);
-    EXPECT_EQ(c.m().currentSpecialisation, 2);
+    EXPECT_EQ(c.session.sel.specialisation, 2);
     EXPECT_EQ(c.Spec().key, "Ф-2");
     EXPECT_EQ(c.Spec().hours, 2);
     EXPECT_EQ(c.Spec().day, 1);
@@ -320,48 +321,49 @@ TEST(SpecialisationEditing, RemovingTheSecondOfThreeKeepsTheThird) {
     c.SaveAll();
     const auto third = ReadLines(c.SpeFile("Д-3"));
 
-    SelectSpecialisation(c.m(), 2);
+    SelectSpecialisation(c.m(), c.session, 2);
     c.dialogs.ConfirmWith(true);
-    EXPECT_TRUE(RunSpecialisationCommand(c.m(), c.dialogs, SpecialisationCommand::DeleteSpecialisation));
+    EXPECT_TRUE(RunSpecialisationCommand(c.m(), c.session, c.dialogs, SpecialisationCommand::DeleteSpecialisation));
     EXPECT_FALSE(FileExists(c.SpeFile("С-2")));
     ASSERT_EQ(c.m().specialisations.size(), 2);
-    EXPECT_EQ(c.m().currentSpecialisation, 1);
+    EXPECT_EQ(c.session.sel.specialisation, 1);
     EXPECT_EQ(c.m().specialisations[2].key, "Д-3");
     EXPECT_EQ(c.m().specialisations[2].day, 4);
     EXPECT_EQ(c.m().specialisations[2].cell(1, 1).lesson, 6);
     EXPECT_EQ(ReadLines(c.SpeFile("Д-3")), third);
     // The block with a placed lesson cannot be removed.
-    SelectSpecialisation(c.m(), 2);
-    EXPECT_FALSE(RunSpecialisationCommand(c.m(), c.dialogs, SpecialisationCommand::DeleteSpecialisation));
+    SelectSpecialisation(c.m(), c.session, 2);
+    EXPECT_FALSE(RunSpecialisationCommand(c.m(), c.session, c.dialogs, SpecialisationCommand::DeleteSpecialisation));
 }
 
 TEST(SpecialisationScreenCells, TitleListAndTablesShowTheBlock) {
     SpecScreen c;
-    Model& m = c.m();
+    College& m = c.m();
+    Session& session = c.session;
     m.config.colourC = 0x00FF00;
     c.Place(1, 2, 7);
-    EXPECT_EQ(SpecialisationTitle(m), "Специализация : 1  курс - Ф : Группы 101 - 102 : Вторник");
-    EXPECT_EQ(SpecialisationListCell(m, 1, 0).text, "   1");
-    EXPECT_EQ(SpecialisationListCell(m, 1, 2).text, " 2");
-    EXPECT_EQ(SpecialisationListCell(m, 1, 3).text, "Вт.");
-    EXPECT_EQ(SpecialisationCellTableCell(m, 0, 2).text, " 2 вариант");
-    EXPECT_EQ(SpecialisationCellTableCell(m, 2, 1).text, "Сидо : 12");
-    EXPECT_EQ(SpecialisationCellTableCell(m, 2, 1).background, Colour(0x00FF00));
-    EXPECT_EQ(SpecialisationCellTableCell(m, 1, 1).background, Colour(0xFFFFFF));
-    SwitchSpecialisationDisplay(m);
-    EXPECT_EQ(SpecialisationCellTableCell(m, 2, 1).text, "Сидоров");
-    SwitchSpecialisationDisplay(m);
-    EXPECT_EQ(SpecialisationCellTableCell(m, 2, 1).text, "12");
-    EXPECT_EQ(SpecialisationLessonTableCell(m, 7, 1).text, "Сидо : 12");
-    EXPECT_EQ(SpecialisationLessonTableCell(m, 6, 1).text, "");
-    EXPECT_EQ(SpecialisationGroupCell(m, 1).text, "102 группа");
-    SpecialisationCellClick(m, c.dialogs, 2, 1);
-    const SpecialisationStatus st = SpecialisationStatusTexts(m);
+    EXPECT_EQ(SpecialisationTitle(m, session), "Специализация : 1  курс - Ф : Группы 101 - 102 : Вторник");
+    EXPECT_EQ(SpecialisationListCell(m, session, 1, 0).text, "   1");
+    EXPECT_EQ(SpecialisationListCell(m, session, 1, 2).text, " 2");
+    EXPECT_EQ(SpecialisationListCell(m, session, 1, 3).text, "Вт.");
+    EXPECT_EQ(SpecialisationCellTableCell(m, session, 0, 2).text, " 2 вариант");
+    EXPECT_EQ(SpecialisationCellTableCell(m, session, 2, 1).text, "Сидо : 12");
+    EXPECT_EQ(SpecialisationCellTableCell(m, session, 2, 1).background, Colour(0x00FF00));
+    EXPECT_EQ(SpecialisationCellTableCell(m, session, 1, 1).background, Colour(0xFFFFFF));
+    SwitchSpecialisationDisplay(m, session);
+    EXPECT_EQ(SpecialisationCellTableCell(m, session, 2, 1).text, "Сидоров");
+    SwitchSpecialisationDisplay(m, session);
+    EXPECT_EQ(SpecialisationCellTableCell(m, session, 2, 1).text, "12");
+    EXPECT_EQ(SpecialisationLessonTableCell(m, session, 7, 1).text, "Сидо : 12");
+    EXPECT_EQ(SpecialisationLessonTableCell(m, session, 6, 1).text, "");
+    EXPECT_EQ(SpecialisationGroupCell(m, session, 1).text, "102 группа");
+    SpecialisationCellClick(m, session, c.dialogs, 2, 1);
+    const SpecialisationStatus st = SpecialisationStatusTexts(m, session);
     EXPECT_EQ(st.mode, "   Постановка!");
     EXPECT_EQ(st.variant, " 2 вариант");
     EXPECT_EQ(st.hour, " 1 час");
     EXPECT_EQ(st.cell, "Неиз : -");
-    EXPECT_EQ(SpecialisationCellTableCell(m, 1, 2).background, Colour(0x00FFFF));
+    EXPECT_EQ(SpecialisationCellTableCell(m, session, 1, 2).background, Colour(0x00FFFF));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ TEST(WeekSwitch, TeacherPrefixTakesTheLastDepartmentWithAMatch) {
     c.AddTeachers({"Смирнов", "Иванов"});
     c.AddTeachers({"Петрова"});
     c.AddTeachers({"Кузнецов", "Ивашкина", "Иволгин"});
-    Model& m = c.m();
+    College& m = c.m();
+    Session& session = c.session;
     struct Case {
         std::optional<std::string> answer;  // nullopt: Cancel
         int department, teacher;
@@ -31,9 +32,9 @@ TEST(WeekSwitch, TeacherPrefixTakesTheLastDepartmentWithAMatch) {
     for (const Case& k : cases) {
         ScriptedDialogs d;
         d.Answer(k.answer);
-        ChooseOtherTeacher(m, d);
-        EXPECT_EQ(m.sel.department, k.department) << k.answer.value_or("cancel");
-        EXPECT_EQ(m.sel.teacher, k.teacher) << k.answer.value_or("cancel");
+        ChooseOtherTeacher(m, session, d);
+        EXPECT_EQ(session.sel.department, k.department) << k.answer.value_or("cancel");
+        EXPECT_EQ(session.sel.teacher, k.teacher) << k.answer.value_or("cancel");
         EXPECT_EQ(d.shown.at(0).caption, "Переход к другому преподавателю");
     }
 }
@@ -42,18 +43,19 @@ TEST(WeekSwitch, RoomsAndGroupsMatchExactlyTheLastOne) {
     SmallCollege c;
     c.AddRooms({"12", "12а", "12"});
     c.AddGroups({"101", "102"});
-    Model& m = c.m();
+    College& m = c.m();
+    Session& session = c.session;
     ScriptedDialogs d;
     d.Answer("12").Answer("12б").Answer("102").Answer("10");
-    ChooseOtherRoom(m, d);
-    EXPECT_EQ(m.sel.room, 3);
-    ChooseOtherRoom(m, d);
-    EXPECT_EQ(m.sel.room, 3);
+    ChooseOtherRoom(m, session, d);
+    EXPECT_EQ(session.sel.room, 3);
+    ChooseOtherRoom(m, session, d);
+    EXPECT_EQ(session.sel.room, 3);
     EXPECT_EQ(d.shown[1].def, "12");
-    ChooseOtherGroup(m, d);
-    EXPECT_EQ(m.sel.group, 2);
-    ChooseOtherGroup(m, d);
-    EXPECT_EQ(m.sel.group, 2);
+    ChooseOtherGroup(m, session, d);
+    EXPECT_EQ(session.sel.group, 2);
+    ChooseOtherGroup(m, session, d);
+    EXPECT_EQ(session.sel.group, 2);
     EXPECT_EQ(d.shown[3].caption, "Расписание другой группы");
 }
 
@@ -62,77 +64,80 @@ TEST(WeekTitles, TeacherRoomOptionAndGroupBases) {
     c.AddTeachers({"Иванова"});
     c.AddRooms({"12"});
     c.AddGroups({"101"});
-    Model& m = c.m();
+    College& m = c.m();
+    Session& session = c.session;
     m.departments[1].teachers[1].nameAndPatronymic = "Анна Петровна";
     m.rooms[1].name = "Класс фортепиано";
     m.rooms[1].keeper = "Сидоров";
     Group& g = m.groups[1];
     g.course = 2;
     g.specialty = "Фортепиано";
-    EXPECT_EQ(WeekTitle(m, WeekView::Teacher), "Иванова Анна Петровна");
-    EXPECT_EQ(WeekTitle(m, WeekView::Room), "Аудитория 12 : Класс фортепиано : Сидоров");
-    m.weeks.roomTitleOption = 2;
-    EXPECT_EQ(WeekTitle(m, WeekView::Room), "Аудитория 12");
-    EXPECT_EQ(WeekTitle(m, WeekView::Group), "Группа 101 - Фортепиано - 2 курс : Фортепиано");
+    EXPECT_EQ(WeekTitle(m, session, WeekView::Teacher), "Иванова Анна Петровна");
+    EXPECT_EQ(WeekTitle(m, session, WeekView::Room), "Аудитория 12 : Класс фортепиано : Сидоров");
+    session.Get<WeekViewState>().roomTitleOption = 2;
+    EXPECT_EQ(WeekTitle(m, session, WeekView::Room), "Аудитория 12");
+    EXPECT_EQ(WeekTitle(m, session, WeekView::Group), "Группа 101 - Фортепиано - 2 курс : Фортепиано");
     g.base = 11;
-    EXPECT_EQ(WeekTitle(m, WeekView::Group), "Группа 101 - Фортепиано - 3 курс (2 год обучения) : Фортепиано");
-    EXPECT_EQ(LargeDayTitle(m, WeekView::Group, 6), "101 группа - Суббота");
-    EXPECT_EQ(LargeDayTitle(m, WeekView::Room, 1), "Аудитория 12 - Понедельник");
-    EXPECT_EQ(LargeDayTitle(m, WeekView::Teacher, 2), "Иванова Анна Петровна - Вторник");
+    EXPECT_EQ(WeekTitle(m, session, WeekView::Group), "Группа 101 - Фортепиано - 3 курс (2 год обучения) : Фортепиано");
+    EXPECT_EQ(LargeDayTitle(m, session, WeekView::Group, 6), "101 группа - Суббота");
+    EXPECT_EQ(LargeDayTitle(m, session, WeekView::Room, 1), "Аудитория 12 - Понедельник");
+    EXPECT_EQ(LargeDayTitle(m, session, WeekView::Teacher, 2), "Иванова Анна Петровна - Вторник");
 }
 
 TEST(WeekTableCells, StyleAppliesToDataRowsAndHeadersKeepTheirLook) {
     SmallCollege c;
     c.AddGroups({"101"});
     c.AddRooms({"7"});
-    Model& m = c.m();
-    m.shell.groupWeek = WeekTableStyle{"Arial", 10, 1, 0x112233, 0x445566};
+    College& m = c.m();
+    Session& session = c.session;
+    session.Get<WeekViewState>().groupWeek = WeekTableStyle{"Arial", 10, 1, 0x112233, 0x445566};
     m.config.colourA = 0xAAAAAA;
     m.config.colourD = 0xDDDDDD;
     m.rooms[1].notes.note1[6][14] = "ремонт";
-    const Cell header = WeekTableCell(m, WeekView::Group, 1, 0, 1);
+    const Cell header = WeekTableCell(m, session, WeekView::Group, 1, 0, 1);
     EXPECT_EQ(header.text, "Дисциплина");
     EXPECT_EQ(header.background, Colour(0xA6CAF0));
     EXPECT_TRUE(header.bold);
     EXPECT_EQ(header.font, "Arial");
     EXPECT_EQ(header.left, 2);
-    const Cell data = WeekTableCell(m, WeekView::Group, 6, 14, 0);
+    const Cell data = WeekTableCell(m, session, WeekView::Group, 6, 14, 0);
     EXPECT_EQ(data.text, "14");  // Saturday has all fourteen lessons
     EXPECT_EQ(data.background, Colour(0x445566));
     EXPECT_EQ(data.colour, Colour(0x112233));
     EXPECT_FALSE(data.bold);
     EXPECT_EQ(data.left, 0);
     // A note overrides the view's colours.
-    const Cell note = WeekTableCell(m, WeekView::Room, 6, 14, 2);
+    const Cell note = WeekTableCell(m, session, WeekView::Room, 6, 14, 2);
     EXPECT_EQ(note.text, "ремонт");
     EXPECT_EQ(note.background, Colour(0xAAAAAA));
     EXPECT_EQ(note.colour, Colour(0xDDDDDD));
     // The teacher week takes its own style.
     c.AddTeachers({"Иванова"});
-    EXPECT_EQ(WeekTableCell(m, WeekView::Teacher, 1, 1, 2).font, "Times");
+    EXPECT_EQ(WeekTableCell(m, session, WeekView::Teacher, 1, 1, 2).font, "Times");
 }
 
 TEST(RoomNotes, DoubleClickEditsClearsAndWritesTheFile) {
     SmallCollege c;
     c.AddRooms({"7"});
-    Model& m = c.m();
+    College& m = c.m();
+    Session& session = c.session;
     m.config.roomNotesFolder = c.dir.path() + "/aud/";
     MakeFolders(m.config.roomNotesFolder);
     ScriptedDialogs d;
     d.Answer("ремонт").Answer("").Answer("хор");
-    EXPECT_TRUE(EditRoomNote(m, d, 2, 3, 2));
+    EXPECT_TRUE(EditRoomNote(m, session, d, 2, 3, 2));
     EXPECT_EQ(m.rooms[1].notes.note1[2][3], "ремонт");
     EXPECT_EQ(d.shown[0].caption, "Изменение примечания 1");
     EXPECT_EQ(d.shown[0].text, "Новое примечание?");
     EXPECT_EQ(d.shown[0].def, "-");
-    EXPECT_TRUE(EditRoomNote(m, d, 2, 3, 3));  // empty answer: no note
+    EXPECT_TRUE(EditRoomNote(m, session, d, 2, 3, 3));  // empty answer: no note
     EXPECT_EQ(m.rooms[1].notes.note2[2][3], "-");
     EXPECT_EQ(d.shown[1].caption, "Изменение примечания 2");
-    EXPECT_TRUE(EditRoomNote(m, d, 2, 3, 3));
+    EXPECT_TRUE(EditRoomNote(m, session, d, 2, 3, 3));
     const auto saved = ReadLines(RoomNotesPath(m, 1));
     EXPECT_NE(std::find(saved.begin(), saved.end(), "ремонт"), saved.end());
-    EXPECT_FALSE(EditRoomNote(m, d, 2, 3, 0));
-    EXPECT_TRUE(EditRoomNote(m, d, 2, 3, 1));
+    EXPECT_FALSE(EditRoomNote(m, session, d, 2, 3, 0));
+    EXPECT_TRUE(EditRoomNote(m, session, d, 2, 3, 1));
     EXPECT_EQ(m.rooms[1].notes.note1[2][3], "-");
     EXPECT_EQ(m.rooms[1].notes.note2[2][3], "-");
     EXPECT_EQ(d.Pending(), 0u);
@@ -152,7 +157,7 @@ struct LargeDay : SmallCollege {
         Put(1, 1, 2, 2, "Хор", "Иванова", "12");
         Put(2, 1, 3, 3, "Ритмика", "Иванова", "12");
     }
-    void Draw(WeekView v, int day = 1) { DrawLargeDay(m(), v, day, canvas); }
+    void Draw(WeekView v, int day = 1) { DrawLargeDay(m(), session, v, day, canvas); }
     bool HasText(int x, int y, const std::string& text, Colour colour, int size) const {
         for (const Call& c : canvas.calls)
             if (c.kind == Call::Text && c.x1 == x && c.y1 == y && c.text == text && c.colour == colour &&
@@ -220,7 +225,8 @@ TEST(LargeDayView, EachKindOfLessonForEachSubject) {
 
 TEST(LargeDayView, MarksAfterTheLessonsOfTheirBand) {
     LargeDay c;
-    Model& m = c.m();
+    College& m = c.m();
+    Session& session = c.session;
     m.departments[1].teachers[1].occupancy[1] = "10245000000000";
     Specialisation s;
     s.division = "Ф";
@@ -238,12 +244,12 @@ TEST(LargeDayView, MarksAfterTheLessonsOfTheirBand) {
     RecordingCanvas group;
     m.groups[1].practiceDay = 1;
     m.specialisationDay[1] = 1;
-    DrawLargeDay(m, WeekView::Group, 1, group);
+    DrawLargeDay(m, session, WeekView::Group, 1, group);
     EXPECT_EQ(group.TextsEqual("Педпрактика").size(), 14u);
     EXPECT_EQ(group.TextsEqual("Специализация").size(), 14u);
     EXPECT_EQ(group.TextsEqual("Специализация")[0].colour, Colour(0x000080));
     RecordingCanvas room;
-    DrawLargeDay(m, WeekView::Room, 1, room);
+    DrawLargeDay(m, session, WeekView::Room, 1, room);
     EXPECT_TRUE(room.TextsEqual("Педпрактика").empty());
 }
 

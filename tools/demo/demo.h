@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "shell/model.h"
+#include "college/college.h"
 
 struct DemoOptions {
     bool full = false;
@@ -17,9 +17,9 @@ void WriteDemoCollege(const std::string& dir, const DemoOptions& options);
 // writing its files through the model's own savers. They run in this order.
 void WriteDemoConfig(const std::string& dir);
 void CreateDemoFolders(const AppConfig& config);
-void WriteDemoStore(Model& model, const DemoOptions& options);
+void WriteDemoStore(College& model, const DemoOptions& options);
 // Extracts, specialisations, a partly composed timetable with the teachers' codes,
 // lesson limits, bells, pseudonyms and written-work rules.
-void WriteDemoTimetable(Model& model, const DemoOptions& options);
+void WriteDemoTimetable(College& model, const DemoOptions& options);
 // "otdelplan.ini" and the room picker of the group composition screen.
-void WriteDemoComposition(Model& model, const DemoOptions& options);
+void WriteDemoComposition(College& model, const DemoOptions& options);

@@ -3,7 +3,7 @@
 #include "demo/demo.h"
 #include "base/textfile.h"
 
-void WriteDemoComposition(Model& model, const DemoOptions& options) {
+void WriteDemoComposition(College& model, const DemoOptions& options) {
     // Division tables side by side along the bottom edge; a division that does not fit is hidden.
     TextWriter plan;
     const int n = std::min(model.divisions.size(), kPlanDivisions);

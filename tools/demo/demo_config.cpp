@@ -60,7 +60,7 @@ void CreateDemoFolders(const AppConfig& c) {
 void WriteDemoCollege(const std::string& dir, const DemoOptions& options) {
     WriteDemoConfig(dir);
     for (int n = 1; n <= 4; ++n) {
-        auto model = std::make_unique<Model>();
+        auto model = std::make_unique<College>();
         ReadConfigChain(model->config, dir);
         model->config.currentCatalog = n;
         ReadCatalogConfig(model->config);

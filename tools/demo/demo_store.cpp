@@ -118,7 +118,7 @@ const char* const kRoomNames[] = {
 };
 constexpr int kRoomNameCount = sizeof(kRoomNames) / sizeof(kRoomNames[0]);
 
-void FillRooms(Model& model, const std::vector<Person>& keepers, bool full, Dice& dice) {
+void FillRooms(College& model, const std::vector<Person>& keepers, bool full, Dice& dice) {
     // rooms per building part; the halls come last, in the music building
     const int perPart[] = {12, 14, 12, 6, 14};
     const int fullPerPart[] = {20, 20, 20, 20, 20};
@@ -182,7 +182,7 @@ void FillRooms(Model& model, const std::vector<Person>& keepers, bool full, Dice
 }
 
 // Parts of one picker stacked from `top`, `step` pixels apart; the room counts follow the building parts.
-RoomLayout StackedLayout(const Model& model, std::vector<int> head, int parts, int top, int step, int captionLeft,
+RoomLayout StackedLayout(const College& model, std::vector<int> head, int parts, int top, int step, int captionLeft,
                          int captionWidth, int gridLeft, int gridWidth, int gridHeight, bool full) {
     const int perPart[] = {12, 14, 12, 6, 14};
     const char* const captions[] = {"1-й этаж", "2-й этаж", "3-й этаж", "Хоздвор", "Музкорпус", "Залы"};
@@ -215,7 +215,7 @@ RoomLayout StackedLayout(const Model& model, std::vector<int> head, int parts, i
     return layout;
 }
 
-void WriteLayouts(Model& model, bool full) {
+void WriteLayouts(College& model, bool full) {
     // group composition: the room-choice area at the bottom right of the screen
     SaveRoomLayout(model, kCompositionLayout,
                    StackedLayout(model, {525, 550, 527, 820}, 5, 552, 28, 555, 75, 632, 378, 26, full));
@@ -248,7 +248,7 @@ const DepartmentPlan kDepartments[] = {
 };
 constexpr int kDepartmentCount = sizeof(kDepartments) / sizeof(kDepartments[0]);
 
-std::vector<Person> FillDepartments(Model& model, bool full, Dice& dice) {
+std::vector<Person> FillDepartments(College& model, bool full, Dice& dice) {
     model.departments.clear();
     std::vector<Person> people;
     int count = full ? kMaxDepartments : kDepartmentCount;
@@ -298,7 +298,7 @@ std::vector<Person> FillDepartments(Model& model, bool full, Dice& dice) {
 
 // ---------------------------------------------------------------- orders lists
 
-void FillOrdersLists(Model& model, bool full, Dice& dice) {
+void FillOrdersLists(College& model, bool full, Dice& dice) {
     const char* const titles[] = {"", "Администрация", "Преподаватели музыки - штатные",
                                   "Преподаватели музыки - совместители", "Концертмейстеры", "Дополнительно"};
     for (int n = 1; n <= kOrdersLists; ++n) {
@@ -364,7 +364,7 @@ const DivisionPlan kDivisions[] = {
 };
 constexpr int kDivisionCount = sizeof(kDivisions) / sizeof(kDivisions[0]);
 
-void FillGroups(Model& model, const std::vector<Person>& tutors, bool full, Dice& dice) {
+void FillGroups(College& model, const std::vector<Person>& tutors, bool full, Dice& dice) {
     model.groups.clear();
     model.divisions.clear();
     model.specialtyCodes.clear();
@@ -445,7 +445,7 @@ void FillGroups(Model& model, const std::vector<Person>& tutors, bool full, Dice
 
 }  // namespace
 
-void WriteDemoStore(Model& model, const DemoOptions& options) {
+void WriteDemoStore(College& model, const DemoOptions& options) {
     Dice dice;
     const bool full = options.full;
     std::vector<Person> people = FillDepartments(model, full, dice);

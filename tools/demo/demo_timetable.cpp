@@ -73,7 +73,7 @@ struct TeacherRef {
 // whole group).
 class Composer {
 public:
-    explicit Composer(Model& m) : m_(m) {
+    explicit Composer(College& m) : m_(m) {
         for (int d = 1; d <= m.departments.size(); ++d)
             for (int t = 1; t <= m.departments[d].teachers.size(); ++t) {
                 Teacher& teacher = m.departments[d].teachers[t];
@@ -144,14 +144,14 @@ private:
     std::string& Occupancy(const TeacherRef& r, int day) const {
         return m_.departments[r.d].teachers[r.t].occupancy[day];
     }
-    Model& m_;
+    College& m_;
     std::unordered_map<std::string, TeacherRef> refs_;
     std::vector<TeacherRef> all_;
 };
 
 // ---------------------------------------------------------------- extracts
 
-void BuildExtracts(Model& m, const Composer& c, bool full) {
+void BuildExtracts(College& m, const Composer& c, bool full) {
     m.extracts.clear();
     m.extracts.resize(m.groups.size());
     const int perLine = std::max(1, c.TeacherCount() / 20);  // teachers sharing one discipline
@@ -199,9 +199,8 @@ void BuildExtracts(Model& m, const Composer& c, bool full) {
 
 // ---------------------------------------------------------------- specialisations
 
-void BuildSpecialisations(Model& m, Composer& c, bool full) {
+void BuildSpecialisations(College& m, Composer& c, bool full) {
     m.specialisations.clear();
-    m.currentSpecialisation = 1;
     // One block per division and course, in group order.
     std::vector<std::pair<std::string, int>> keys;
     for (const Group& g : m.groups) {
@@ -251,7 +250,7 @@ void BuildSpecialisations(Model& m, Composer& c, bool full) {
 
 // ---------------------------------------------------------------- timetable
 
-void ComposeTimetables(Model& m, Composer& c, bool full) {
+void ComposeTimetables(College& m, Composer& c, bool full) {
     const int lessonsPerDay = full ? 8 : 6;
     for (int g = 1; g <= m.groups.size(); ++g) {
         GroupExtract& x = m.extracts[g];
@@ -279,7 +278,7 @@ void ComposeTimetables(Model& m, Composer& c, bool full) {
 
 // ---------------------------------------------------------------- lists and bells
 
-void BuildPseudonyms(Model& m, bool full) {
+void BuildPseudonyms(College& m, bool full) {
     std::vector<Pseudonym> list;
     for (const Abbreviation& a : kAbbreviations) list.push_back({a.name, a.group, a.subgroup});
     for (int k = 1; full && static_cast<int>(list.size()) < kMaxPseudonyms; ++k) {
@@ -292,7 +291,7 @@ void BuildPseudonyms(Model& m, bool full) {
     for (const Pseudonym& p : list) m.pseudonyms.push_back(p);
 }
 
-void WriteWrittenWorkRules(Model& m, bool full) {
+void WriteWrittenWorkRules(College& m, bool full) {
     m.writtenWorkRules.clear();
     const WrittenWorkRule rules[] = {
         {"Русский язык", 1, 15}, {"Литература", 1, 10},  {"Математика", 1, 15},
@@ -328,7 +327,7 @@ void WriteBells(const std::string& path, int count, const std::vector<int>& brea
 
 }  // namespace
 
-void WriteDemoTimetable(Model& m, const DemoOptions& options) {
+void WriteDemoTimetable(College& m, const DemoOptions& options) {
     const bool full = options.full;
     m.timetables.clear();
     m.timetables.resize(m.groups.size());

@@ -26,7 +26,8 @@ QFont Font(const char* family, int size, bool bold = false) {
 
 // ---------------------------------------------------------------- day grid
 
-DayGrid::DayGrid(const Model& model, int day, QWidget* parent) : DrawnGrid(parent), model_(model), day_(day) {}
+DayGrid::DayGrid(const College& college, const Session& session, int day, QWidget* parent)
+    : DrawnGrid(parent), college_(college), session_(session), day_(day) {}
 
 void DayGrid::paintEvent(QPaintEvent* e) {
     DrawnGrid::paintEvent(e);
@@ -34,7 +35,7 @@ void DayGrid::paintEvent(QPaintEvent* e) {
     p.setRenderHint(QPainter::Antialiasing);
     for (int row = 1; row < rowCount(); ++row) {
         Colour c;
-        if (!LimitsCircle(model_, day_, row, c)) continue;
+        if (!LimitsCircle(college_, session_, day_, row, c)) continue;
         QRect cell = CellRect(row, 0);
         p.setPen(Qt::NoPen);
         p.setBrush(ToQ(c));
@@ -54,7 +55,8 @@ void GroupCompositionScreen::Run(const std::function<void()>& operation) {
 void GroupCompositionScreen::LayOut() {
     if (laidOut_) return;
     laidOut_ = true;
-    Model& m = app_.model;
+    College& m = app_.college;
+    Session& session = app_.session;
 
     extract_ = new DrawnGrid(this);
     extract_->setGeometry(0, 0, 187, 600);
@@ -62,12 +64,12 @@ void GroupCompositionScreen::LayOut() {
     extract_->SetRowHeight(16);
     extract_->SetFixedRows(1);
     extract_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    extract_->SetCellFunction([&m](int r, int c) { return ExtractGridCell(m, r, c); });
+    extract_->SetCellFunction([&m, &session](int r, int c) { return ExtractGridCell(m, session, r, c); });
     connect(extract_, &DrawnGrid::cellClicked, this, [this](int row, int column) {
         if (row == 0) return;
-        int screen = 0;
-        Run([&] { screen = SelectExtractLine(app_.model, row, column); });
-        if (screen != 0 && app_.window != nullptr && app_.window->ScreenFor(screen) != nullptr)
+        ScreenId screen = ScreenId::kNone;
+        Run([&] { screen = SelectExtractLine(app_.college, app_.session, row, column); });
+        if (screen != ScreenId::kNone && app_.window != nullptr && app_.window->ScreenFor(screen) != nullptr)
             app_.window->ShowScreen(screen);
     });
     extract_->setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -75,7 +77,7 @@ void GroupCompositionScreen::LayOut() {
             [this](int, int, const QPoint& at) { ExtractMenu(at); });
 
     for (int day = 1; day <= kDays; ++day) {
-        DayGrid* g = new DayGrid(m, day, this);
+        DayGrid* g = new DayGrid(m, session, day, this);
         const int k = day - 1;
         g->setGeometry(190 + (k % 3) * 274, (k / 3) * 230, 272, 228);
         g->SetColumns({18, 112, 32, 90, 12});
@@ -84,11 +86,11 @@ void GroupCompositionScreen::LayOut() {
         g->SetFixedRows(1);
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->SetCellFunction([&m, day](int r, int c) { return DayTableCell(m, day, r, c); });
+        g->SetCellFunction([&m, &session, day](int r, int c) { return DayTableCell(m, session, day, r, c); });
         connect(g, &DrawnGrid::cellClicked, this,
-                [this, day](int row, int column) { Run([&] { PlaceAt(app_.model, day, row, column); }); });
+                [this, day](int row, int column) { Run([&] { PlaceAt(app_.college, app_.session, day, row, column); }); });
         connect(g, &DrawnGrid::cellDoubleClicked, this,
-                [this, day](int row, int column) { Run([&] { RemoveAt(app_.model, day, row, column); }); });
+                [this, day](int row, int column) { Run([&] { RemoveAt(app_.college, app_.session, day, row, column); }); });
         connect(g, &DrawnGrid::cellContextMenu, this,
                 [this, day](int row, int, const QPoint& at) { DayMenu(day, row, at); });
         days_[k] = g;
@@ -105,7 +107,7 @@ void GroupCompositionScreen::LayOut() {
         if (i == 4) {
             // The fifth part's label switches the group chooser.
             caption->setCursor(Qt::PointingHandCursor);
-            connect(caption, &ClickableLabel::clicked, this, [this] { Run([&] { ToggleChooserMode(app_.model); }); });
+            connect(caption, &ClickableLabel::clicked, this, [this] { Run([&] { ToggleChooserMode(app_.college, app_.session); }); });
         }
         roomCaptions_.push_back(caption);
         DrawnGrid* g = new DrawnGrid(this);
@@ -117,9 +119,9 @@ void GroupCompositionScreen::LayOut() {
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVisible(part.gridShown == 1);
         const int first = part.firstRoom;
-        g->SetCellFunction([&m, first](int, int c) { return RoomTableCell(m, first + c); });
+        g->SetCellFunction([&m, &session, first](int, int c) { return RoomTableCell(m, session, first + c); });
         connect(g, &DrawnGrid::cellClicked, this, [this, first](int, int column) {
-            Run([&] { AssignRoom(app_.model, app_.dialogs, first + column); });
+            Run([&] { AssignRoom(app_.college, app_.session, app_.dialogs, first + column); });
         });
         roomGrids_.push_back(g);
         roomFirst_.push_back(first);
@@ -147,16 +149,16 @@ void GroupCompositionScreen::LayOut() {
             Paint(l, kSkyBlue, 0x000000);
             if (row == 0) {
                 placeRoom_[part - 1] = l;
-                connect(l, &ClickableLabel::clicked, this, [this, part] { Run([&] { BeginRoomChoice(app_.model, part); }); });
+                connect(l, &ClickableLabel::clicked, this, [this, part] { Run([&] { BeginRoomChoice(app_.college, app_.session, part); }); });
             } else {
                 removeRoom_[part - 1] = l;
-                connect(l, &ClickableLabel::clicked, this, [this, part] { Run([&] { RemoveRoom(app_.model, part); }); });
+                connect(l, &ClickableLabel::clicked, this, [this, part] { Run([&] { RemoveRoom(app_.college, app_.session, part); }); });
             }
         }
     }
     cancel_ = new QPushButton("Отмена", commands_);
     cancel_->setGeometry(74, 48, 126, 22);
-    connect(cancel_, &QPushButton::clicked, this, [this] { Run([&] { CancelComposition(app_.model); }); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Run([&] { CancelComposition(app_.college, app_.session); }); });
 
     otherRoom_ = new ClickableLabel("Другая...", this);
     otherRoom_->setGeometry(otherLeft, otherTop, 70, 20);
@@ -164,14 +166,14 @@ void GroupCompositionScreen::LayOut() {
     otherRoom_->setAlignment(Qt::AlignCenter);
     otherRoom_->setCursor(Qt::PointingHandCursor);
     connect(otherRoom_, &ClickableLabel::clicked, this,
-            [this] { Run([&] { AssignOtherRoom(app_.model, app_.dialogs); }); });
+            [this] { Run([&] { AssignOtherRoom(app_.college, app_.session, app_.dialogs); }); });
 
     // Mode 2: the status lines and the compact chooser.
     for (int i = 0; i < 3; ++i) {
         status_[i] = new ClickableLabel(this);
         status_[i]->setGeometry(5, 607 + i * 20, 520, 20);
         status_[i]->setFont(Font("Times", 10));
-        connect(status_[i], &ClickableLabel::clicked, this, [this] { Run([&] { CancelComposition(app_.model); }); });
+        connect(status_[i], &ClickableLabel::clicked, this, [this] { Run([&] { CancelComposition(app_.college, app_.session); }); });
     }
     compact_ = new DrawnGrid(this);
     compact_->setGeometry(535, 607, 13 * 36 + 2, 4 * 16 + 2);
@@ -180,10 +182,10 @@ void GroupCompositionScreen::LayOut() {
     compact_->SetRowCount(4);
     compact_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     compact_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    compact_->SetCellFunction([&m](int r, int c) { return CompactChooserCell(m, r, c); });
+    compact_->SetCellFunction([&m, &session](int r, int c) { return CompactChooserCell(m, session, r, c); });
     connect(compact_, &DrawnGrid::cellClicked, this, [this](int row, int column) {
-        const int g = CompactChooserGroup(app_.model, row, column);
-        if (g != 0) Run([&] { ChooseCompositionGroup(app_.model, g); });
+        const int g = CompactChooserGroup(app_.college, app_.session, row, column);
+        if (g != 0) Run([&] { ChooseCompositionGroup(app_.college, app_.session, g); });
     });
 
     // Mode 1: the division tables where the division plan puts them.
@@ -197,7 +199,7 @@ void GroupCompositionScreen::LayOut() {
         label->setStyleSheet("color: #FF0000;");
         label->setCursor(Qt::PointingHandCursor);
         connect(label, &ClickableLabel::clicked, this, [this] {
-            if (app_.window != nullptr && app_.window->ScreenFor(201) != nullptr) app_.window->ShowScreen(201);
+            if (app_.window != nullptr && app_.window->ScreenFor(ScreenId::kDivision) != nullptr) app_.window->ShowScreen(ScreenId::kDivision);
         });
         DrawnGrid* g = new DrawnGrid(this);
         g->setGeometry(plan.labelLeft + 80, 605, columns * (d == 6 ? 29 : 28), 68);
@@ -206,10 +208,10 @@ void GroupCompositionScreen::LayOut() {
         g->SetRowCount(kCourses);
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->SetCellFunction([&m, d](int r, int c) { return DivisionTableCell(m, d, r, c); });
+        g->SetCellFunction([&m, &session, d](int r, int c) { return DivisionTableCell(m, session, d, r, c); });
         connect(g, &DrawnGrid::cellClicked, this, [this, d](int row, int column) {
-            const int group = DivisionTableGroup(app_.model, d, row, column);
-            if (group != 0) Run([&] { ChooseCompositionGroup(app_.model, group); });
+            const int group = DivisionTableGroup(app_.college, app_.session, d, row, column);
+            if (group != 0) Run([&] { ChooseCompositionGroup(app_.college, app_.session, group); });
         });
         divisionLabels_.push_back(label);
         divisionGrids_.push_back(g);
@@ -218,16 +220,17 @@ void GroupCompositionScreen::LayOut() {
 
 void GroupCompositionScreen::Fill() {
     LayOut();
-    ResetGroupComposition(app_.model);
+    ResetGroupComposition(app_.college, app_.session);
     Redraw();
 }
 
 void GroupCompositionScreen::Redraw() {
-    Model& m = app_.model;
-    RedrawGroupComposition(m);
-    const CompositionState& st = m.composition;
+    College& m = app_.college;
+    Session& session = app_.session;
+    RedrawGroupComposition(m, session);
+    const CompositionState& st = session.Get<CompositionState>();
 
-    Paint(otherRoom_, OtherRoomColour(m), 0x000000);
+    Paint(otherRoom_, OtherRoomColour(m, session), 0x000000);
     const bool statusMode = st.chooserMode == 2;
     for (int i = 0; i < 3; ++i) {
         status_[i]->setVisible(statusMode);
@@ -241,13 +244,13 @@ void GroupCompositionScreen::Redraw() {
         divisionGrids_[d - 1]->setVisible(shown);
         if (shown) divisionGrids_[d - 1]->Redraw();
     }
-    extract_->SetRowCount(ExtractGridRows(m));
+    extract_->SetRowCount(ExtractGridRows(m, session));
     extract_->Redraw();
     for (DayGrid* g : days_) g->Redraw();
-    for (int part = 1; part <= 3; ++part) Paint(placeRoom_[part - 1], RoomCommandColour(m, part), 0x000000);
+    for (int part = 1; part <= 3; ++part) Paint(placeRoom_[part - 1], RoomCommandColour(m, session, part), 0x000000);
     for (DrawnGrid* g : roomGrids_) g->Redraw();
     compact_->Redraw();
-    if (app_.window != nullptr && m.sel.screen == 7) app_.window->setWindowTitle(Q(CompositionWindowCaption(m)));
+    if (app_.window != nullptr && session.sel.screen == ScreenId::kGroupComposition) app_.window->setWindowTitle(Q(CompositionWindowCaption(m, session)));
 }
 
 void GroupCompositionScreen::ExtractMenu(const QPoint& at) {
@@ -255,10 +258,10 @@ void GroupCompositionScreen::ExtractMenu(const QPoint& at) {
     QAction* colour = menu.addAction("Изменение цвета маркировки полностью проставленных дисциплин");
     QAction* room = menu.addAction("Автоматически ставить аудиторию завкабинетами");
     room->setCheckable(true);
-    room->setChecked(app_.model.composition.autoRoom == 1);
+    room->setChecked(app_.session.Get<CompositionState>().autoRoom == 1);
     QAction* chosen = menu.exec(at);
-    if (chosen == colour) Run([&] { ToggleCompleteColour(app_.model); });
-    if (chosen == room) Run([&] { ToggleAutoRoom(app_.model); });
+    if (chosen == colour) Run([&] { ToggleCompleteColour(app_.college, app_.session); });
+    if (chosen == room) Run([&] { ToggleAutoRoom(app_.college, app_.session); });
 }
 
 void GroupCompositionScreen::DayMenu(int day, int row, const QPoint& at) {
@@ -279,10 +282,11 @@ void GroupCompositionScreen::DayMenu(int day, int row, const QPoint& at) {
     menu.addSeparator();
     QAction* clear = menu.addAction(kClear[day]);
     QAction* chosen = menu.exec(at);
-    Model& m = app_.model;
-    if (chosen == practice) Run([&] { SetPracticeDay(m, day); });
-    if (chosen == noPractice) Run([&] { SetPracticeDay(m, 0); });
-    if (chosen == first) Run([&] { SetFirstLesson(m, day, row); });
-    if (chosen == last) Run([&] { SetLastLesson(m, day, row); });
-    if (chosen == clear) Run([&] { ClearDay(m, app_.dialogs, day); });
+    College& m = app_.college;
+    Session& session = app_.session;
+    if (chosen == practice) Run([&] { SetPracticeDay(m, session, day); });
+    if (chosen == noPractice) Run([&] { SetPracticeDay(m, session, 0); });
+    if (chosen == first) Run([&] { SetFirstLesson(m, session, day, row); });
+    if (chosen == last) Run([&] { SetLastLesson(m, session, day, row); });
+    if (chosen == clear) Run([&] { ClearDay(m, session, app_.dialogs, day); });
 }

@@ -14,13 +14,14 @@
 class DayGrid : public DrawnGrid {
     Q_OBJECT
 public:
-    DayGrid(const Model& model, int day, QWidget* parent = nullptr);
+    DayGrid(const College& college, const Session& session, int day, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    const Model& model_;
+    const College& college_;
+    const Session& session_;
     int day_;
 };
 

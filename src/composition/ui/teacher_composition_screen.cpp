@@ -8,6 +8,7 @@
 #include "shell/ui/main_window.h"
 #include "base/textfile.h"
 #include "composition/auto_composition.h"
+#include "composition/composition.h"
 #include "composition/teacher_composition.h"
 
 namespace {
@@ -23,7 +24,8 @@ TeacherCompositionScreen::TeacherCompositionScreen(AppContext& app, QWidget* par
 
 void TeacherCompositionScreen::LayOut() {
     if (list_) return;
-    Model& model = app_.model;
+    College& model = app_.college;
+    Session& session = app_.session;
 
     // The title names the teacher; it is to open the department view once that exists.
     title_ = new QLabel(this);
@@ -34,7 +36,7 @@ void TeacherCompositionScreen::LayOut() {
     cancel_ = new QPushButton(Q("Отмена"), this);
     cancel_->setGeometry(910, 5, 95, 25);
     connect(cancel_, &QPushButton::clicked, this, [this] {
-        CancelTeacherComposition(app_.model);
+        CancelTeacherComposition(app_.college, app_.session);
         Refresh();
     });
 
@@ -44,9 +46,9 @@ void TeacherCompositionScreen::LayOut() {
     list_->SetRowHeight(kRowHeight);
     list_->SetFixedRows(1);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->SetCellFunction([&model](int r, int c) { return TeacherLineCell(model, r, c); });
+    list_->SetCellFunction([&model, &session](int r, int c) { return TeacherLineCell(model, session, r, c); });
     connect(list_, &DrawnGrid::cellClicked, this, [this](int row, int column) {
-        std::string caption = ClickTeacherLine(app_.model, row, column);
+        std::string caption = ClickTeacherLine(app_.college, app_.session, row, column);
         if (!caption.empty() && app_.window) app_.window->setWindowTitle(Q(caption));
         Refresh();
     });
@@ -61,19 +63,19 @@ void TeacherCompositionScreen::LayOut() {
         grid->SetFixedRows(1);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->SetCellFunction([&model, day](int r, int c) { return TeacherDayCell(model, day, r, c); });
+        grid->SetCellFunction([&model, &session, day](int r, int c) { return TeacherDayCell(model, session, day, r, c); });
         connect(grid, &DrawnGrid::cellClicked, this, [this, day, grid](int row, int) {
             if (row >= 1) {
                 selectedRow_[day] = row;
                 grid->SetSelected(row, 0);
             }
             bool placed = false;
-            Guarded([&] { placed = PlaceTeacherLesson(app_.model, day, row); });
+            Guarded([&] { placed = PlaceTeacherLesson(app_.college, app_.session, day, row); });
             if (placed) Refresh();
         });
         connect(grid, &DrawnGrid::cellDoubleClicked, this, [this, day](int row, int) {
             bool removed = false;
-            Guarded([&] { removed = RemoveTeacherLesson(app_.model, day, row); });
+            Guarded([&] { removed = RemoveTeacherLesson(app_.college, app_.session, day, row); });
             if (removed) Refresh();
         });
         connect(grid, &DrawnGrid::cellContextMenu, this, [this, day, grid](int row, int, const QPoint& at) {
@@ -95,13 +97,13 @@ void TeacherCompositionScreen::LayOut() {
 void TeacherCompositionScreen::MarkDay(int day, int row, int item) {
     if (item < 0 || item > 3) return;
     bool changed = false;
-    Guarded([&] { changed = MarkTeacherDay(app_.model, day, kDayMarks[item], row); });
+    Guarded([&] { changed = MarkTeacherDay(app_.college, app_.session, day, kDayMarks[item], row); });
     if (changed) Refresh();
 }
 
 void TeacherCompositionScreen::Fill() {
     LayOut();
-    if (!OpenTeacherComposition(app_.model, app_.dialogs)) {
+    if (!OpenTeacherComposition(app_.college, app_.session, app_.dialogs)) {
         if (app_.window) ShowMainMenu(*app_.window);
         return;
     }
@@ -111,8 +113,8 @@ void TeacherCompositionScreen::Fill() {
 }
 
 void TeacherCompositionScreen::Refresh() {
-    title_->setText(Q(TeacherCompositionTitle(app_.model)));
-    list_->SetRowCount(TeacherLineRows(app_.model));
+    title_->setText(Q(TeacherCompositionTitle(app_.college, app_.session)));
+    list_->SetRowCount(TeacherLineRows(app_.college, app_.session));
     list_->Redraw();
     for (int day = 1; day <= kDays; ++day) days_[day]->Redraw();
 }
@@ -122,39 +124,40 @@ void TeacherCompositionScreen::Refresh() {
 void AddAutomatCommands(MainWindow& window) {
     using C = MenuCommand;
     MainWindow* w = &window;
-    Model& m = window.app().model;
+    College& m = window.app().college;
+    Session& session = window.app().session;
     Dialogs& dialogs = window.app().dialogs;
-    auto onComposition = [&m] { return m.sel.screen == ScreenId::kGroupComposition; };
+    auto onComposition = [&m, &session] { return session.sel.screen == ScreenId::kGroupComposition; };
 
-    window.AddCommand(C::LimitsShown, [w, &m] {
-        ToggleLimitsDisplay(m);
-        if (QAction* a = w->actionFor(C::LimitsShown)) a->setChecked(m.composition.limitsDisplay == 1);
+    window.AddCommand(C::LimitsShown, [w, &m, &session] {
+        ToggleLimitsDisplay(m, session);
+        if (QAction* a = w->actionFor(C::LimitsShown)) a->setChecked(session.Get<CompositionState>().limitsDisplay == 1);
         w->ShowScreen(ScreenId::kGroupComposition);
     });
-    window.AddCommand(C::LimitsForm, [w, &m, onComposition] {
-        ToggleLimitsForm(m);
+    window.AddCommand(C::LimitsForm, [w, &m, &session, onComposition] {
+        ToggleLimitsForm(m, session);
         if (onComposition()) w->Redraw();
     });
-    window.AddCommand(C::FirstLessonAllDays, [w, &m, &dialogs] {
-        if (FirstLessonAllDays(m, dialogs)) w->Redraw();
+    window.AddCommand(C::FirstLessonAllDays, [w, &m, &session, &dialogs] {
+        if (FirstLessonAllDays(m, session, dialogs)) w->Redraw();
     });
-    window.AddCommand(C::LastLessonAllDays, [w, &m, &dialogs] {
-        if (LastLessonAllDays(m, dialogs)) w->Redraw();
+    window.AddCommand(C::LastLessonAllDays, [w, &m, &session, &dialogs] {
+        if (LastLessonAllDays(m, session, dialogs)) w->Redraw();
     });
-    window.AddCommand(C::ComposeWholeGroup, [w, &m, onComposition] {
+    window.AddCommand(C::ComposeWholeGroup, [w, &m, &session, onComposition] {
         if (!onComposition()) return;
         // The caption shows each line as it is placed; user input waits until the end.
-        ComposeWholeGroupLines(m, [w](const std::string& caption) {
+        ComposeWholeGroupLines(m, session, [w](const std::string& caption) {
             w->setWindowTitle(Q(caption));
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
         w->RefreshCaption();
         w->Redraw();
     });
-    window.AddCommand(C::ClearWholeGroup, [w, &m, &dialogs] {
-        if (ClearWholeGroupLessons(m, dialogs)) w->ShowScreen(ScreenId::kGroupComposition);
+    window.AddCommand(C::ClearWholeGroup, [w, &m, &session, &dialogs] {
+        if (ClearWholeGroupLessons(m, session, dialogs)) w->ShowScreen(ScreenId::kGroupComposition);
     });
-    window.AddCommand(C::ClearSubgroups, [w, &m, &dialogs] {
-        if (ClearSubgroupLessons(m, dialogs)) w->ShowScreen(ScreenId::kGroupComposition);
+    window.AddCommand(C::ClearSubgroups, [w, &m, &session, &dialogs] {
+        if (ClearSubgroupLessons(m, session, dialogs)) w->ShowScreen(ScreenId::kGroupComposition);
     });
 }

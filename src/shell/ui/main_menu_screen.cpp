@@ -22,7 +22,7 @@ struct Button {
     const char* caption;
     int left, top;
     const char* hint;  // "" for none
-    int screen;
+    ScreenId screen;
     MenuCommand command;
 };
 
@@ -89,7 +89,7 @@ void MainMenuScreen::LayOut() {
     }
     QFont buttonFont("Arial", 9, QFont::Bold);
     auto add = [this](const char* caption, int left, int top, int w, int h, const QFont& font, const char* hint,
-                      int screen, MenuCommand command) {
+                      ScreenId screen, MenuCommand command) {
         auto* button = new QPushButton(Q(caption), this);
         button->setFont(font);
         button->setGeometry(left, top, w, h);

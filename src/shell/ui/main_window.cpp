@@ -12,8 +12,8 @@
 #include "shell/ui/hints.h"
 #include "base/textfile.h"
 
-MainWindow::MainWindow(Model& model, Dialogs& dialogs, const Clock& clock)
-    : app_{model, dialogs, clock, this} {
+MainWindow::MainWindow(College& college, Session& session, Dialogs& dialogs, const Clock& clock)
+    : app_{college, session, dialogs, clock, this} {
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     stack_ = new QStackedWidget;
@@ -55,7 +55,7 @@ void MainWindow::BuildMenuBar() {
         if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
         action->setCheckable(item.checkable);
         const MenuCommand command = item.command;
-        const int screen = item.screen;
+        const ScreenId screen = item.screen;
         if (!action->isSeparator())
             connect(action, &QAction::triggered, this, [this, command, screen] { Trigger(command, screen); });
         itemActions_.push_back(action);
@@ -68,17 +68,17 @@ void MainWindow::AddOwnCommands() {
         AddCommand(static_cast<C>(static_cast<int>(C::Catalog1) + n - 1), [this, n] { ChooseCatalog(n); });
     AddCommand(C::Exit, [this] { Exit(); });
     AddCommand(C::MainMenu, [this] { ::ShowMainMenu(*this); });
-    AddCommand(C::ExtractPrompt, [this] { AskExtractGroup(app_.model, app_.dialogs, *this); });
+    AddCommand(C::ExtractPrompt, [this] { AskExtractGroup(app_.college, app_.session, app_.dialogs, *this); });
     AddCommand(C::Hints, [this] {
-        OptionCommand(app_.model, *this, DisplayOption::Hints);
-        ApplyHints(this, app_.model.options.hints);
+        OptionCommand(app_.college, app_.session, *this, DisplayOption::Hints);
+        ApplyHints(this, app_.session.options.hints);
     });
     const std::pair<C, DisplayOption> options[] = {
         {C::UnknownTeacher, DisplayOption::UnknownTeacher}, {C::BoldGroupSheets, DisplayOption::BoldGroupSheets},
         {C::GroupSheetSize, DisplayOption::GroupSheetSize}, {C::PrintPreview, DisplayOption::PrintPreview},
         {C::OccupancyCheck, DisplayOption::OccupancyCheck}, {C::RoomPhotographs, DisplayOption::RoomPhotographs}};
     for (auto [command, option] : options)
-        AddCommand(command, [this, option] { OptionCommand(app_.model, *this, option); });
+        AddCommand(command, [this, option] { OptionCommand(app_.college, app_.session, *this, option); });
     const std::pair<C, WeekTableCommand> week[] = {
         {C::TeacherWeekFontColour, WeekTableCommand::FontColour},
         {C::TeacherWeekTimes, WeekTableCommand::FontTimes},
@@ -93,9 +93,9 @@ void MainWindow::AddOwnCommands() {
         {C::GroupWeekBackground, WeekTableCommand::Background},
         {C::GroupWeekStandard, WeekTableCommand::Standard}};
     for (auto [command, what] : week) {
-        const int screen = FindMenuItem(command)->screen;
+        const ScreenId screen = FindMenuItem(command)->screen;
         AddCommand(command, [this, screen, what] {
-            WeekTableStyleCommand(app_.model, app_.dialogs, *this, screen, what);
+            WeekTableStyleCommand(app_.college, app_.session, app_.dialogs, *this, screen, what);
         });
     }
 }
@@ -107,7 +107,7 @@ void MainWindow::AddCommand(MenuCommand command, std::function<void()> handler) 
 
 void MainWindow::Guarded(const std::function<void()>& f) { RunReported(app_.dialogs, f); }
 
-void MainWindow::Trigger(MenuCommand command, int screen) {
+void MainWindow::Trigger(MenuCommand command, ScreenId screen) {
     if (command == MenuCommand::ShowScreen) {
         ShowScreen(screen);
     } else {
@@ -120,18 +120,19 @@ void MainWindow::Trigger(MenuCommand command, int screen) {
 }
 
 void MainWindow::UpdateMenus() {
-    const Model& m = app_.model;
+    const College& m = app_.college;
+    Session& session = app_.session;
     const auto& items = MenuBarItems();
     for (size_t i = 0; i < items.size() && i < itemActions_.size(); ++i) {
         const MenuItem& item = items[i];
         QAction* action = itemActions_[i];
         if (action->isSeparator()) continue;
         bool enabled = (item.command == MenuCommand::ShowScreen || handlers_.count(item.command)) &&
-                       (item.screen == 0 || ScreenFor(item.screen)) && MenuItemAvailable(m, item.command);
+                       (item.screen == ScreenId::kNone || ScreenFor(item.screen)) && MenuItemAvailable(m, session, item.command);
         action->setEnabled(enabled);
         if (item.command >= MenuCommand::RoomSet1 && item.command <= MenuCommand::RoomSet3)
-            action->setText(Q(MenuItemText(m, item)));
-        if (auto checked = MenuItemChecked(m, item.command)) action->setChecked(*checked);
+            action->setText(Q(MenuItemText(m, session, item)));
+        if (auto checked = MenuItemChecked(m, session, item.command)) action->setChecked(*checked);
     }
     // A submenu is enabled while any of its items is; deeper paths come later in
     // the map's order, so walk it backwards.
@@ -141,7 +142,7 @@ void MainWindow::UpdateMenus() {
         for (QAction* a : it->second->actions()) any = any || (!a->isSeparator() && a->isEnabled());
         it->second->menuAction()->setEnabled(any);
     }
-    if (QMenu* automat = menuFor("Автомат")) automat->menuAction()->setEnabled(AutomatMenuEnabled(m));
+    if (QMenu* automat = menuFor("Автомат")) automat->menuAction()->setEnabled(AutomatMenuEnabled(m, session));
 }
 
 QAction* MainWindow::actionFor(MenuCommand command) const {
@@ -151,7 +152,7 @@ QAction* MainWindow::actionFor(MenuCommand command) const {
     return nullptr;
 }
 
-QAction* MainWindow::actionForScreen(int screen) const {
+QAction* MainWindow::actionForScreen(ScreenId screen) const {
     const auto& items = MenuBarItems();
     for (size_t i = 0; i < items.size() && i < itemActions_.size(); ++i)
         if (items[i].command == MenuCommand::ShowScreen && items[i].screen == screen && *items[i].text)
@@ -165,7 +166,7 @@ QMenu* MainWindow::menuFor(const std::string& path) const {
 }
 
 void MainWindow::ChooseCatalog(int n) {
-    if (SwitchCatalog(app_.model, app_.dialogs, n)) close();
+    if (SwitchCatalog(app_.college, app_.session, app_.dialogs, n)) close();
 }
 
 void MainWindow::Exit() {
@@ -173,8 +174,8 @@ void MainWindow::Exit() {
 }
 
 bool MainWindow::Start(const std::string& workFolder) {
-    bool ok = RunReported(app_.dialogs, [&] { RunStartup(app_.model, workFolder, app_.clock, *this); });
-    ApplyHints(this, app_.model.options.hints);
+    bool ok = RunReported(app_.dialogs, [&] { RunStartup(app_.college, app_.session, workFolder, app_.clock, *this); });
+    ApplyHints(this, app_.session.options.hints);
     UpdateMenus();
     return ok;
 }
@@ -191,17 +192,17 @@ void MainWindow::PlaceWindow() {
     }
 }
 
-void MainWindow::ShowCatalogCaptions(const Model& model) {
+void MainWindow::ShowCatalogCaptions(const College& model) {
     for (int n = 1; n <= 4; ++n) catalogAction(n)->setText(Q(model.config.catalogs[n].caption));
     UpdateMenus();
 }
 
-void MainWindow::SetInitialMenuState(const Model&) { UpdateMenus(); }
+void MainWindow::SetInitialMenuState(const College&, const Session&) { UpdateMenus(); }
 
 void MainWindow::SetTitle(const std::string& title) { setWindowTitle(Q(title)); }
 
-void MainWindow::LayOutScreens(Model& model) {
-    SetStandardWeekTableStyles(model);
+void MainWindow::LayOutScreens() {
+    SetStandardWeekTableStyles(app_.college, app_.session);
     for (Screen* screen : screenList_) {
         screen->LayOut();
         // The window is already shown at this step: widgets a screen created in
@@ -212,25 +213,25 @@ void MainWindow::LayOutScreens(Model& model) {
     }
 }
 
-void MainWindow::ShowMainMenu(Model&) { ::ShowMainMenu(*this); }
+void MainWindow::ShowMainMenu() { ::ShowMainMenu(*this); }
 
-void MainWindow::AddScreen(std::initializer_list<int> ids, Screen* screen) {
+void MainWindow::AddScreen(std::initializer_list<ScreenId> ids, Screen* screen) {
     stack_->addWidget(screen);
     screenList_.push_back(screen);
-    for (int id : ids) screens_[id] = screen;
+    for (ScreenId id : ids) screens_[id] = screen;
     UpdateMenus();
 }
 
-Screen* MainWindow::ScreenFor(int id) const {
+Screen* MainWindow::ScreenFor(ScreenId id) const {
     auto it = screens_.find(id);
     return it == screens_.end() ? nullptr : it->second;
 }
 
-void MainWindow::ShowScreen(int id) {
+void MainWindow::ShowScreen(ScreenId id) {
     Screen* s = ScreenFor(id);
-    if (!s || !ScreenCanOpen(app_.model, id)) return;
-    ResetScreens(app_.model);
-    app_.model.sel.screen = id;
+    if (!s || !ScreenCanOpen(app_.college, app_.session, id)) return;
+    ResetScreens(app_.college, app_.session);
+    app_.session.sel.screen = id;
     stack_->setCurrentWidget(s);
     RefreshCaption();
     Guarded([s] { s->Fill(); });
@@ -238,10 +239,10 @@ void MainWindow::ShowScreen(int id) {
 }
 
 void MainWindow::RefreshCaption() {
-    setWindowTitle(Q(CurrentCaption(app_.model, app_.clock)));
-    if (QMenu* automat = menuFor("Автомат")) automat->menuAction()->setEnabled(AutomatMenuEnabled(app_.model));
+    setWindowTitle(Q(CurrentCaption(app_.college, app_.session, app_.clock)));
+    if (QMenu* automat = menuFor("Автомат")) automat->menuAction()->setEnabled(AutomatMenuEnabled(app_.college, app_.session));
 }
 
 void MainWindow::Redraw() {
-    if (Screen* s = ScreenFor(app_.model.sel.screen)) Guarded([s] { s->Fill(); });
+    if (Screen* s = ScreenFor(app_.session.sel.screen)) Guarded([s] { s->Fill(); });
 }

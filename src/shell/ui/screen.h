@@ -5,12 +5,14 @@
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "shell/model.h"
+#include "college/college.h"
+#include "college/session.h"
 
 class MainWindow;
 
 struct AppContext {
-    Model& model;
+    College& college;
+    Session& session;
     Dialogs& dialogs;
     const Clock& clock;
     MainWindow* window = nullptr;

@@ -9,13 +9,14 @@
 #include "views/ui/large_day_screen.h"
 #include "views/ui/week_screen.h"
 #include "composition/ui/teacher_composition_screen.h"
+#include "composition/specialisation_edit.h"
 
 void AddAllScreens(MainWindow& window) {
     // Each screen is added here with its ScreenIds.
     window.AddScreen({ScreenId::kMainMenu}, new MainMenuScreen(window.app()));
-    window.AddScreen({7}, new GroupCompositionScreen(window.app()));
-    window.AddScreen({3}, new RoomListScreen(window.app()));
-    window.AddScreen({4}, new GroupListScreen(window.app()));
+    window.AddScreen({ScreenId::kGroupComposition}, new GroupCompositionScreen(window.app()));
+    window.AddScreen({ScreenId::kRoomList}, new RoomListScreen(window.app()));
+    window.AddScreen({ScreenId::kGroupList}, new GroupListScreen(window.app()));
     window.AddScreen({ScreenId::kWeekTeacher}, new WeekScreen(window.app(), WeekView::Teacher));
     window.AddScreen({ScreenId::kWeekRoom}, new WeekScreen(window.app(), WeekView::Room));
     window.AddScreen({ScreenId::kWeekGroup}, new WeekScreen(window.app(), WeekView::Group));
@@ -24,7 +25,7 @@ void AddAllScreens(MainWindow& window) {
     window.AddScreen({ScreenId::kLargeGroup}, new LargeDayScreen(window.app(), WeekView::Group));
     window.AddScreen({ScreenId::kSpecialisation}, new SpecialisationScreen(window.app()));
     window.AddCommand(MenuCommand::SpecialisationEditing, [&window] {
-        EnterSpecialisationEditing(window.app().model);
+        EnterSpecialisationEditing(window.app().college, window.app().session);
         window.ShowScreen(ScreenId::kSpecialisation);
     });
     window.AddScreen({ScreenId::kTeacherComposition}, new TeacherCompositionScreen(window.app()));

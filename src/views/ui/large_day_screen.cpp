@@ -10,15 +10,15 @@
 #include "views/large_day.h"
 #include "views/week_views.h"
 
-LargeDayPicture::LargeDayPicture(Model& model, WeekView view, QWidget* parent)
-    : QWidget(parent), model_(model), view_(view) {
+LargeDayPicture::LargeDayPicture(const College& college, const Session& session, WeekView view, QWidget* parent)
+    : QWidget(parent), college_(college), session_(session), view_(view) {
     setFixedSize(kLargeDayWidth, kLargeDayHeight);
 }
 
 void LargeDayPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QtCanvas canvas(p);
-    DrawLargeDay(model_, view_, model_.sel.day, canvas);
+    DrawLargeDay(college_, session_, view_, session_.sel.day, canvas);
 }
 
 LargeDayScreen::LargeDayScreen(AppContext& app, WeekView view, QWidget* parent) : Screen(app, parent), view_(view) {}
@@ -32,7 +32,7 @@ void LargeDayScreen::LayOut() {
         if (app_.window) app_.window->ShowScreen(WeekScreenId(view_));
     });
 
-    picture_ = new LargeDayPicture(app_.model, view_, this);
+    picture_ = new LargeDayPicture(app_.college, app_.session, view_, this);
     picture_->move(10, 44);
 
     for (int day = 1; day <= 6; ++day) {
@@ -47,7 +47,7 @@ void LargeDayScreen::LayOut() {
     other->setGeometry(830, 290, 170, 28);
     SetHint(other, SwitchButtonHint(view_));
     connect(other, &QPushButton::clicked, this, [this] {
-        ChooseOtherSubject(app_.model, app_.dialogs, view_);
+        ChooseOtherSubject(app_.college, app_.session, app_.dialogs, view_);
         if (app_.window) app_.window->ShowScreen(LargeDayScreenId(view_));
         else Fill();
     });
@@ -62,16 +62,17 @@ void LargeDayScreen::LayOut() {
 
 void LargeDayScreen::Fill() {
     if (!title_) return;
-    Model& m = app_.model;
-    if (m.sel.day < 1 || m.sel.day > 6) m.sel.day = 1;
-    title_->setText(Q(LargeDayTitle(m, view_, m.sel.day)));
+    College& m = app_.college;
+    Session& session = app_.session;
+    if (session.sel.day < 1 || session.sel.day > 6) session.sel.day = 1;
+    title_->setText(Q(LargeDayTitle(m, session, view_, session.sel.day)));
     for (int day = 1; day <= 6; ++day)
-        captions_[day]->setStyleSheet(day == m.sel.day ? "color: #FF0000;" : "color: #0000FF;");
+        captions_[day]->setStyleSheet(day == session.sel.day ? "color: #FF0000;" : "color: #0000FF;");
     picture_->update();
 }
 
 void LargeDayScreen::DayClicked(int day) {
-    app_.model.sel.day = day;
+    app_.session.sel.day = day;
     if (app_.window) {
         app_.window->RefreshCaption();
         Fill();

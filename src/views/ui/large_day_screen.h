@@ -11,13 +11,14 @@
 class LargeDayPicture : public QWidget {
     Q_OBJECT
 public:
-    LargeDayPicture(Model& model, WeekView view, QWidget* parent);
+    LargeDayPicture(const College& college, const Session& session, WeekView view, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Model& model_;
+    const College& college_;
+    const Session& session_;
     WeekView view_;
 };
 

@@ -6,7 +6,7 @@
 namespace {
 
 // Opens a week screen when one is registered (the week views come with their own screens).
-void ShowWeek(AppContext& app, int id) {
+void ShowWeek(AppContext& app, ScreenId id) {
     if (app.window && app.window->ScreenFor(id)) app.window->ShowScreen(id);
 }
 
@@ -26,20 +26,21 @@ RoomListScreen::RoomListScreen(AppContext& app, QWidget* parent) : Screen(app, p
 
 void RoomListScreen::LayOut() {
     if (grid_) return;
-    const Model& model = app_.model;
+    const College& model = app_.college;
+    Session& session = app_.session;
     grid_ = MakeListGrid(this, kRoomListColumn, kRoomListColumns);
-    grid_->SetCellFunction([&model](int r, int c) { return RoomListCell(model, r, c); });
+    grid_->SetCellFunction([&model, &session](int r, int c) { return RoomListCell(model, session, r, c); });
     grid_->setGeometry(5, 5, 1005, kScreenHeight - 20);
     connect(grid_, &DrawnGrid::cellDoubleClicked, this, [this](int row, int) {
-        if (!app_.model.rooms.valid(row)) return;
-        app_.model.sel.room = row;
-        ShowWeek(app_, 103);
+        if (!app_.college.rooms.valid(row)) return;
+        app_.session.sel.room = row;
+        ShowWeek(app_, ScreenId::kWeekRoom);
     });
 }
 
 void RoomListScreen::Fill() {
     LayOut();
-    grid_->SetRowCount(RoomListRows(app_.model));
+    grid_->SetRowCount(RoomListRows(app_.college, app_.session));
     grid_->Redraw();
 }
 
@@ -47,19 +48,20 @@ GroupListScreen::GroupListScreen(AppContext& app, QWidget* parent) : Screen(app,
 
 void GroupListScreen::LayOut() {
     if (grid_) return;
-    const Model& model = app_.model;
+    const College& model = app_.college;
+    Session& session = app_.session;
     grid_ = MakeListGrid(this, kGroupListColumn, kGroupListColumns);
-    grid_->SetCellFunction([&model](int r, int c) { return GroupListCell(model, r, c); });
+    grid_->SetCellFunction([&model, &session](int r, int c) { return GroupListCell(model, session, r, c); });
     grid_->setGeometry(10, 5, 1000, 680);
     connect(grid_, &DrawnGrid::cellDoubleClicked, this, [this](int row, int) {
-        if (!app_.model.groups.valid(row)) return;
-        app_.model.sel.group = row;
-        ShowWeek(app_, 104);
+        if (!app_.college.groups.valid(row)) return;
+        app_.session.sel.group = row;
+        ShowWeek(app_, ScreenId::kWeekGroup);
     });
 }
 
 void GroupListScreen::Fill() {
     LayOut();
-    grid_->SetRowCount(GroupListRows(app_.model));
+    grid_->SetRowCount(GroupListRows(app_.college, app_.session));
     grid_->Redraw();
 }

@@ -49,7 +49,7 @@ void WeekScreen::LayOut() {
         grid->SetRowHeight(kWeekRowHeight);
         grid->SetRowCount(15);
         grid->SetFixedRows(1);
-        grid->SetCellFunction([this, day](int r, int c) { return WeekTableCell(app_.model, view_, day, r, c); });
+        grid->SetCellFunction([this, day](int r, int c) { return WeekTableCell(app_.college, app_.session, view_, day, r, c); });
         connect(grid, &DrawnGrid::cellDoubleClicked, this,
                 [this, day](int r, int c) { CellDoubleClicked(day, r, c); });
         tables_[day] = grid;
@@ -58,7 +58,7 @@ void WeekScreen::LayOut() {
 
 void WeekScreen::Fill() {
     if (!title_) return;
-    title_->setText(Q(WeekTitle(app_.model, view_)));
+    title_->setText(Q(WeekTitle(app_.college, app_.session, view_)));
     for (int day = 1; day <= 6; ++day) tables_[day]->Redraw();
 }
 
@@ -71,7 +71,7 @@ void WeekScreen::TitleClicked() {
             if (app_.window) app_.window->ShowScreen(ScreenId::kExtract);
             break;
         case WeekView::Room:
-            app_.model.weeks.roomTitleOption = Toggled(app_.model.weeks.roomTitleOption);
+            app_.session.Get<WeekViewState>().roomTitleOption = Toggled(app_.session.Get<WeekViewState>().roomTitleOption);
             if (app_.window) app_.window->ShowScreen(ScreenId::kWeekRoom);
             else Fill();
             break;
@@ -79,12 +79,12 @@ void WeekScreen::TitleClicked() {
 }
 
 void WeekScreen::DayCaptionClicked(int day) {
-    app_.model.sel.day = day;
+    app_.session.sel.day = day;
     if (app_.window) app_.window->ShowScreen(LargeDayScreenId(view_));
 }
 
 void WeekScreen::SwitchClicked() {
-    ChooseOtherSubject(app_.model, app_.dialogs, view_);
+    ChooseOtherSubject(app_.college, app_.session, app_.dialogs, view_);
     if (app_.window) app_.window->ShowScreen(WeekScreenId(view_));
     else Fill();
 }
@@ -92,7 +92,7 @@ void WeekScreen::SwitchClicked() {
 void WeekScreen::CellDoubleClicked(int day, int row, int column) {
     if (view_ != WeekView::Room || row < 1) return;
     bool edited = false;
-    const bool ok = Guarded([&] { edited = EditRoomNote(app_.model, app_.dialogs, day, row, column); });
+    const bool ok = Guarded([&] { edited = EditRoomNote(app_.college, app_.session, app_.dialogs, day, row, column); });
     if (ok && !edited) return;
     if (app_.window) app_.window->ShowScreen(ScreenId::kWeekRoom);
     else Fill();

@@ -1,9 +1,10 @@
 // The teacher names held by the extract and specialisation tables, for the removal
 // check of the department lists.
-#include "shell/model.h"
-#include "store/departments.h"
+#include "extracts/teacher_references.h"
 
-std::vector<ExtractTeacherNames> ExtractTeacherLists(const Model& model) {
+#include "extracts/extract_data.h"
+
+std::vector<ExtractTeacherNames> ExtractTeacherLists(const ExtractData& model) {
     std::vector<ExtractTeacherNames> lists;
     const int n = std::min(model.groups.size(), model.extracts.size());
     for (int g = 1; g <= n; ++g) {
@@ -16,7 +17,7 @@ std::vector<ExtractTeacherNames> ExtractTeacherLists(const Model& model) {
     return lists;
 }
 
-std::vector<SpecialisationTeacherNames> SpecialisationTeacherLists(const Model& model) {
+std::vector<SpecialisationTeacherNames> SpecialisationTeacherLists(const ExtractData& model) {
     std::vector<SpecialisationTeacherNames> lists;
     for (const Specialisation& s : model.specialisations) {
         SpecialisationTeacherNames names{s.division, s.course, {}};
@@ -25,4 +26,8 @@ std::vector<SpecialisationTeacherNames> SpecialisationTeacherLists(const Model& 
         lists.push_back(std::move(names));
     }
     return lists;
+}
+
+TeacherReferences TeacherReferencesOf(const ExtractData& model) {
+    return {ExtractTeacherLists(model), SpecialisationTeacherLists(model)};
 }

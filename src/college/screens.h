@@ -1,0 +1,93 @@
+// The screens of the main window: their numbers, and what each screen's model
+// code tells the shell about itself (its window caption and its reset). A screen
+// registers itself where its model code is; the shell keeps no list of them.
+#pragma once
+#include <string>
+#include <vector>
+
+struct College;
+class Session;
+
+// The number of every screen of the main window.
+enum class ScreenId : int {
+    kNone = 0,
+    kMainMenu = 1,
+    kDepartment = 2,
+    kRoomList = 3,
+    kGroupList = 4,
+    kNow = 5,
+    kExtract = 6,
+    kGroupComposition = 7,
+    kTarification = 8,
+    kLargeTeacher = 9,
+    kLargeRoom = 10,
+    kLargeGroup = 11,
+    kDepartmentPairs = 27,
+    kAnalysisTeachers = 30,
+    kAnalysisRooms = 31,
+    kAnalysisTeacher = 32,
+    kAnalysisRoom = 33,
+    kAnalysisRoomSet = 34,
+    kAnalysisGroup = 35,
+    kSpecialisation = 51,
+    kTeacherComposition = 77,
+    kWeekTeacher = 102,
+    kWeekRoom = 103,
+    kWeekGroup = 104,
+    kOrders = 151,
+    kDivision = 201,
+    kDayTeachers = 202,
+    kDayRooms = 203,
+    kDayGroups = 204,
+    kAbbreviations = 251,
+    kTableRooms = 301,
+    kTableGroups = 302,
+    kPrintMenu = 400,
+    kPrintExtract = 401,  // also the teachers' main sheet
+    kPrintGroupTeachers = 402,
+    kPrintTeacherWeek = 410,
+    kPrintGroupSheet = 411,
+    kPrintTarification = 412,
+    kPrintSpecialisation = 413,
+    kPrintRooms = 414,
+    kPrintDepartmentDay = 415,
+    kPrintGroupWeek = 416,
+    kPrintBells = 417,
+    kPrintNoRooms = 418,
+    kPrintNeedAbbreviations = 419,
+    kMainDisciplines = 601,
+    kSubstitution = 801,
+    kExtractEdit = 806,
+};
+
+inline int Number(ScreenId id) { return static_cast<int>(id); }
+
+// Every screen number in use, ascending.
+const std::vector<ScreenId>& AllScreenIds();
+
+// The present moment as the captions need it: today's weekday (1..7) and the
+// lesson running now (0 when none).
+struct NowMoment {
+    int today = 1;
+    int lesson = 0;
+};
+
+// What a screen's model code gives the shell.
+struct ScreenEntry {
+    ScreenId id;
+    // The window caption without the training prefix.
+    std::string (*caption)(const College&, const Session&, const NowMoment&) = nullptr;
+    // Returns the screen's own state to idle before every screen switch; may be absent.
+    void (*reset)(Session&) = nullptr;
+};
+
+// A namespace-scope object of this type in a screen's model code registers it.
+class ScreenRegistration {
+public:
+    explicit ScreenRegistration(const ScreenEntry& entry);
+};
+
+// The registered entry of a screen; nullptr for a screen without one.
+const ScreenEntry* RegisteredScreen(ScreenId id);
+// Every registered entry, in ascending screen order.
+std::vector<const ScreenEntry*> RegisteredScreens();
