@@ -1,5 +1,7 @@
 #include "composition/ui/group_composition_screen.h"
 
+#include "shell/ui/screens.h"
+
 #include <QMenu>
 #include <QPainter>
 
@@ -290,3 +292,9 @@ void GroupCompositionScreen::DayMenu(int day, int row, const QPoint& at) {
     if (chosen == last) Run([&] { SetLastLesson(m, session, day, row); });
     if (chosen == clear) Run([&] { ClearDay(m, session, app_.dialogs, day); });
 }
+
+namespace {
+const ScreenWidgetRegistration kGroupComposition({{ScreenId::kGroupComposition}, [](AppContext& app) -> Screen* {
+    return new GroupCompositionScreen(app);
+}});
+}  // namespace

@@ -1,5 +1,9 @@
 #include "composition/ui/specialisation_screen.h"
 
+#include "shell/ui/screens.h"
+#include "composition/specialisation_edit.h"
+#include "shell/ui/main_window.h"
+
 #include <QMenu>
 
 #include "platform/qt/qt_dialogs.h"
@@ -213,3 +217,15 @@ void SpecialisationScreen::Fill() {
     otherRoom_->setVisible(rooms);
     for (DrawnGrid* g : {list_, cells_, lessons_, groups_}) g->Redraw();
 }
+
+namespace {
+const ScreenWidgetRegistration kSpecialisation({{ScreenId::kSpecialisation},
+                                                [](AppContext& app) -> Screen* { return new SpecialisationScreen(app); },
+                                                [](MainWindow& window) {
+                                                    window.AddCommand(MenuCommand::SpecialisationEditing, [&window] {
+                                                        EnterSpecialisationEditing(window.app().college,
+                                                                                   window.app().session);
+                                                        window.ShowScreen(ScreenId::kSpecialisation);
+                                                    });
+                                                }});
+}  // namespace

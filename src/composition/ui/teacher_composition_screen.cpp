@@ -1,5 +1,7 @@
 #include "composition/ui/teacher_composition_screen.h"
 
+#include "shell/ui/screens.h"
+
 #include <QCoreApplication>
 #include <QMenu>
 
@@ -161,3 +163,11 @@ void AddAutomatCommands(MainWindow& window) {
         if (ClearSubgroupLessons(m, session, dialogs)) w->ShowScreen(ScreenId::kGroupComposition);
     });
 }
+
+namespace {
+const ScreenWidgetRegistration kTeacherComposition({{ScreenId::kTeacherComposition},
+                                                    [](AppContext& app) -> Screen* {
+                                                        return new TeacherCompositionScreen(app);
+                                                    },
+                                                    AddAutomatCommands});
+}  // namespace

@@ -1,5 +1,7 @@
 #include "shell/ui/main_menu_screen.h"
 
+#include "shell/ui/screens.h"
+
 #include <QLabel>
 
 #include "platform/qt/qt_dialogs.h"
@@ -108,3 +110,9 @@ QPushButton* MainMenuScreen::button(const QString& caption) const {
         if (b->text() == caption) return b;
     return nullptr;
 }
+
+namespace {
+const ScreenWidgetRegistration kMainMenu({{ScreenId::kMainMenu}, [](AppContext& app) -> Screen* {
+    return new MainMenuScreen(app);
+}});
+}  // namespace

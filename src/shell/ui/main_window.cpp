@@ -215,7 +215,7 @@ void MainWindow::LayOutScreens() {
 
 void MainWindow::ShowMainMenu() { ::ShowMainMenu(*this); }
 
-void MainWindow::AddScreen(std::initializer_list<ScreenId> ids, Screen* screen) {
+void MainWindow::AddScreen(const std::vector<ScreenId>& ids, Screen* screen) {
     stack_->addWidget(screen);
     screenList_.push_back(screen);
     for (ScreenId id : ids) screens_[id] = screen;

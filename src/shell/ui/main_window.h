@@ -38,7 +38,7 @@ public:
 
     // Registers a screen for one or more ScreenIds; the menu items that show
     // those screens become enabled.
-    void AddScreen(std::initializer_list<ScreenId> ids, Screen* screen);
+    void AddScreen(const std::vector<ScreenId>& ids, Screen* screen);
     Screen* ScreenFor(ScreenId id) const;
     // Registers what a menu command does; its item becomes enabled (when its
     // screen, if it names one, is registered too).

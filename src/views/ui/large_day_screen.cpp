@@ -1,5 +1,7 @@
 #include "views/ui/large_day_screen.h"
 
+#include "shell/ui/screens.h"
+
 #include <QPainter>
 
 #include "platform/qt/qt_canvas.h"
@@ -80,3 +82,15 @@ void LargeDayScreen::DayClicked(int day) {
         Fill();
     }
 }
+
+namespace {
+const ScreenWidgetRegistration kLargeTeacher({{ScreenId::kLargeTeacher}, [](AppContext& app) -> Screen* {
+    return new LargeDayScreen(app, WeekView::Teacher);
+}});
+const ScreenWidgetRegistration kLargeRoom({{ScreenId::kLargeRoom}, [](AppContext& app) -> Screen* {
+    return new LargeDayScreen(app, WeekView::Room);
+}});
+const ScreenWidgetRegistration kLargeGroup({{ScreenId::kLargeGroup}, [](AppContext& app) -> Screen* {
+    return new LargeDayScreen(app, WeekView::Group);
+}});
+}  // namespace

@@ -1,5 +1,7 @@
 #include "views/ui/list_screens.h"
 
+#include "shell/ui/screens.h"
+
 #include "shell/ui/main_window.h"
 #include "views/lists.h"
 
@@ -65,3 +67,10 @@ void GroupListScreen::Fill() {
     grid_->SetRowCount(GroupListRows(app_.college, app_.session));
     grid_->Redraw();
 }
+
+namespace {
+const ScreenWidgetRegistration kRoomList({{ScreenId::kRoomList},
+                                          [](AppContext& app) -> Screen* { return new RoomListScreen(app); }});
+const ScreenWidgetRegistration kGroupList({{ScreenId::kGroupList},
+                                           [](AppContext& app) -> Screen* { return new GroupListScreen(app); }});
+}  // namespace

@@ -1,5 +1,7 @@
 #include "views/ui/week_screen.h"
 
+#include "shell/ui/screens.h"
+
 #include "platform/qt/qt_dialogs.h"
 #include "shell/navigation.h"
 #include "shell/ui/hints.h"
@@ -97,3 +99,15 @@ void WeekScreen::CellDoubleClicked(int day, int row, int column) {
     if (app_.window) app_.window->ShowScreen(ScreenId::kWeekRoom);
     else Fill();
 }
+
+namespace {
+const ScreenWidgetRegistration kTeacherWeek({{ScreenId::kWeekTeacher}, [](AppContext& app) -> Screen* {
+    return new WeekScreen(app, WeekView::Teacher);
+}});
+const ScreenWidgetRegistration kRoomWeek({{ScreenId::kWeekRoom}, [](AppContext& app) -> Screen* {
+    return new WeekScreen(app, WeekView::Room);
+}});
+const ScreenWidgetRegistration kGroupWeek({{ScreenId::kWeekGroup}, [](AppContext& app) -> Screen* {
+    return new WeekScreen(app, WeekView::Group);
+}});
+}  // namespace
