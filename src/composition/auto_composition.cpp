@@ -7,40 +7,17 @@
 #include "college/college.h"
 #include "college/session.h"
 #include "college/screens.h"
+#include "composition/composition.h"
+#include "timetable/placement.h"
 #include "base/textfile.h"
 
 namespace {
-
-Teacher* CurrentTeacher(College& m, Session& session) {
-    if (!m.departments.valid(session.sel.department)) return nullptr;
-    Department& d = m.departments[session.sel.department];
-    return d.teachers.valid(session.sel.teacher) ? &d.teachers[session.sel.teacher] : nullptr;
-}
-
-void SetCode(Teacher& t, int day, int lesson, char code) {
-    std::string& s = t.occupancy.at(day);
-    if (static_cast<int>(s.size()) < kLessons) s.resize(kLessons, '0');
-    s[lesson - 1] = code;
-}
 
 // Whole-group lessons of `discipline` on one day of the timetable.
 int LessonsOnDay(const GroupTimetable& t, int day, const std::string& discipline) {
     int count = 0;
     for (int l = 1; l <= kLessons; ++l) count += t.at(day, l).group.discipline == discipline ? 1 : 0;
     return count;
-}
-
-// The room kept by a teacher: the last room of the list whose keeper text begins
-// with the teacher's name and that is free at (day, lesson); "" when none.
-std::string KeeperRoom(const College& m, const Session& session, const std::string& teacher, int day, int lesson) {
-    std::string room;
-    for (int r = 1; r <= m.rooms.size(); ++r) {
-        const std::string& keeper = m.rooms[r].keeper;
-        if (keeper.empty() || teacher.size() > keeper.size()) continue;
-        if (keeper.compare(0, teacher.size(), teacher) != 0) continue;
-        if (m.roomOccupancy.at(r, day, lesson) == 0) room = m.rooms[r].number;
-    }
-    return room;
 }
 
 // The placed counts of one group's extract. Only this group's timetable changes
@@ -109,19 +86,7 @@ bool LimitForAllDays(College& m, Session& session, Dialogs& dialogs, const char*
 // Clears the current group's entries of the given parts (1 group, 2 sub1, 3 sub2),
 // freeing each teacher's lesson; the timetable file is written once.
 void ClearParts(College& m, Session& session, std::initializer_list<int> parts) {
-    const int g = session.sel.group;
-    for (int d = 1; d <= kDays; ++d)
-        for (int l = 1; l <= kLessons; ++l)
-            for (int p : parts) {
-                LessonEntry& entry = m.timetables[g].at(d, l).part(p);
-                if (entry.empty()) continue;
-                if (SelectTeacher(session, FindTeacher(m, entry.teacher))) {
-                    SetCode(*CurrentTeacher(m, session), d, l, '0');
-                    SaveOccupancy(m, session.sel.department, session.sel.teacher);
-                }
-                entry = LessonEntry{};
-            }
-    SaveGroupTimetable(m, g);
+    SelectTeacher(session, ClearLessons(m, session.sel.group, 1, kDays, parts));
 }
 
 }  // namespace
@@ -140,19 +105,16 @@ WeekMarks OccupiedLessons(const College& model, const Session& session, int grou
 WeekMarks BusyLessons(const Teacher& teacher) {
     WeekMarks marks{};
     for (int d = 1; d <= kDays; ++d) {
-        const std::string& s = teacher.occupancy[d];
-        for (int l = 1; l <= kLessons; ++l) marks[d][l] = l <= static_cast<int>(s.size()) && s[l - 1] != '0';
+        for (int l = 1; l <= kLessons; ++l) marks[d][l] = OccupancyAt(teacher, d, l) != Occupancy::Free;
     }
     return marks;
 }
 
-void PlaceLine(College& model, Session& session, int line, const WeekMarks& occupied, const WeekMarks& busy,
-               std::vector<PlacedLesson>* placed) {
+void PlaceLine(College& model, Session& session, int line, TeacherPosition teacher, const WeekMarks& occupied,
+               const WeekMarks& busy, std::vector<PlacedLesson>* placed) {
     const int g = session.sel.group;
     const RoomPositions positions = RoomPositionsOf(model, session);
     ComputeRoomOccupancy(model);
-    Teacher* teacher = CurrentTeacher(model, session);
-    if (!teacher) return;
     const ExtractLine& x = model.extracts[g].lines[line];
     const std::string discipline = x.discipline;
     const std::string name = x.teacherGroup;
@@ -165,18 +127,13 @@ void PlaceLine(College& model, Session& session, int line, const WeekMarks& occu
             if (occupied[d][l] || busy[d][l]) continue;
             // At most two lessons a day, and none on the day after a day that has it.
             if (LessonsOnDay(t, d, discipline) >= 2 || (d > 1 && LessonsOnDay(t, d - 1, discipline) > 0)) continue;
-            LessonEntry& entry = t.at(d, l).group;
-            entry.discipline = discipline;
-            entry.teacher = name;
+            // The occupancy is current at every slot: computed when the line
+            // started and recomputed at each slot placed since.
+            LessonEntry entry{discipline, name, t.at(d, l).group.room};
+            const std::string kept = KeptRoomFreeAt(model, name, d, l);
+            if (!kept.empty()) entry.room = kept;
+            PlaceLesson(model, {g, d, l, kPartGroup}, entry, teacher);
             RecomputeRoomOccupancyAt(model, session, positions, d, l);
-            std::string room = KeeperRoom(model, session, name, d, l);
-            if (!room.empty()) {
-                entry.room = room;
-                RecomputeRoomOccupancyAt(model, session, positions, d, l);
-            }
-            SaveGroupTimetable(model, g);
-            SetCode(*teacher, d, l, '3');
-            SaveOccupancy(model, session.sel.department, session.sel.teacher);
             CountGroupLines(model, session, g);
             if (placed) placed->push_back({d, l, discipline, name, entry.room});
             if (x.placed[1] >= x.hoursGroup) return;
@@ -204,11 +161,13 @@ std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& sessio
         if (line.hoursGroup == 0 || line.placed[1] >= line.hoursGroup) continue;
         show(line.discipline);
         WeekMarks occupied = OccupiedLessons(model, session, g);
-        // A teacher missing from every department list has no week to respect:
-        // the line is left alone rather than placed against another teacher's week.
-        if (!SelectTeacher(session, FindTeacher(model, line.teacherGroup))) continue;
-        WeekMarks busy = BusyLessons(*CurrentTeacher(model, session));
-        PlaceLine(model, session, i, occupied, busy, &placed);
+        // A teacher missing from every department list has no week of its own: the
+        // line is placed as for a free teacher, and no week file is written.
+        const TeacherPosition teacher = FindTeacher(model, line.teacherGroup);
+        SelectTeacher(session, teacher);
+        const WeekMarks busy =
+            teacher ? BusyLessons(model.departments[teacher.department].teachers[teacher.teacher]) : WeekMarks{};
+        PlaceLine(model, session, i, teacher, occupied, busy, &placed);
     }
     ComputePlacedCounts(model);
     return placed;

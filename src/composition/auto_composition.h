@@ -40,10 +40,11 @@ WeekMarks OccupiedLessons(const College& model, const Session& session, int grou
 WeekMarks BusyLessons(const Teacher& teacher);
 
 // Places the whole-group lessons of extract line `line` of the current group
-// (session.sel.group) for the current teacher, avoiding the two snapshots. Every
-// lesson is saved at once.
-void PlaceLine(College& model, Session& session, int line, const WeekMarks& occupied, const WeekMarks& busy,
-               std::vector<PlacedLesson>* placed = nullptr);
+// (session.sel.group), avoiding the two snapshots; `teacher` gets each lesson's code
+// (none for a teacher in no department list: nothing to mark). Every lesson is saved
+// at once.
+void PlaceLine(College& model, Session& session, int line, TeacherPosition teacher, const WeekMarks& occupied,
+               const WeekMarks& busy, std::vector<PlacedLesson>* placed = nullptr);
 
 // Every whole-group line of the current group still lacking lessons, in line order.
 std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& session, const CaptionFunction& caption = {});

@@ -4,6 +4,7 @@
 #include "college/college.h"
 #include "college/current.h"
 #include "college/session.h"
+#include "timetable/placement.h"
 #include "base/textfile.h"
 
 namespace {
@@ -33,40 +34,29 @@ const LessonCell& Slot(const College& m, const Session& session, int day, int le
 
 bool ValidSlot(int day, int lesson) { return day >= 1 && day <= kDays && lesson >= 1 && lesson <= kLessons; }
 
-Teacher& CurrentTeacher(College& m, Session& session) { return m.departments[session.sel.department].teachers[session.sel.teacher]; }
 const Teacher* CurrentTeacherOrNull(const College& m, const Session& session) {
     const int d = session.sel.department, t = session.sel.teacher;
     if (d < 1 || d > m.departments.size() || t < 1 || t > m.departments[d].teachers.size()) return nullptr;
     return &m.departments[d].teachers[t];
 }
 
-char OccupancyCode(const Teacher& t, int day, int lesson) {
-    const std::string& s = t.occupancy[day];
-    return lesson <= static_cast<int>(s.size()) ? s[lesson - 1] : '0';
-}
-
-// Sets the current teacher's code and writes the ".zan"; a short day line is padded first.
-void SetCurrentCode(College& m, Session& session, int day, int lesson, char code) {
-    std::string& s = CurrentTeacher(m, session).occupancy[day];
-    if (static_cast<int>(s.size()) < kLessons) s.resize(kLessons, '0');
-    s[lesson - 1] = code;
-    SaveOccupancy(m, session.sel.department, session.sel.teacher);
-}
-
-// The teacher of a removed entry gets "0" again, when found.
-void FreeTeacher(College& m, Session& session, const std::string& teacher, int day, int lesson) {
-    if (SelectTeacher(session, FindTeacher(m, teacher))) SetCurrentCode(m, session, day, lesson, '0');
-}
-
-bool IsPlacing(int s) { return s == kStatusPlaceGroup || s == kStatusPlaceSub1 || s == kStatusPlaceSub2; }
-bool IsRoomChoice(int s) { return s == kStatusRoomForGroup || s == kStatusRoomForSub1 || s == kStatusRoomForSub2; }
-bool IsRefusal(int s) {
+bool IsPlacing(CompositionStatus s) { return s == kStatusPlaceGroup || s == kStatusPlaceSub1 || s == kStatusPlaceSub2; }
+bool IsRoomChoice(CompositionStatus s) { return s == kStatusRoomForGroup || s == kStatusRoomForSub1 || s == kStatusRoomForSub2; }
+bool IsRefusal(CompositionStatus s) {
     switch (s) {
-        case 2: case 3: case 4: case 8: case 9: case 10: case 12: case 103: case 104: return true;
+        case kStatusGroupComplete:
+        case kStatusOnlySubgroups:
+        case kStatusOnlyWholeGroup:
+        case kStatusSub1Complete:
+        case kStatusSub2Complete:
+        case kStatusLessonTaken:
+        case kStatusTeacherBusy:
+        case kStatusRoomOccupied:
+        case kStatusRoomTooSmall: return true;
         default: return false;
     }
 }
-int RoomChoicePart(int s) {
+int RoomChoicePart(CompositionStatus s) {
     return s == kStatusRoomForGroup ? kPartGroup : s == kStatusRoomForSub1 ? kPartSub1 : kPartSub2;
 }
 
@@ -102,12 +92,14 @@ bool IsSpecialisationLesson(const College& m, const Session& session, int day, i
 
 // The teacher's own room when the option is on and the room is free at that lesson;
 // otherwise the entry keeps `current`. The lookups make them the current teacher and room.
-std::string AutomaticRoom(College& m, Session& session, const std::string& teacher, int day, int lesson, const std::string& current) {
-    if (session.Get<CompositionState>().autoRoom != 1 || !SelectTeacher(session, FindTeacher(m, teacher))) return current;
-    const std::string own = CurrentTeacher(m, session).room;
-    if (own == "-" || !SelectRoom(session, RoomPosition(m, own))) return current;
-    if (m.roomOccupancy.at(session.sel.room, day, lesson) != 0) return current;
-    return m.rooms[session.sel.room].number;
+// The automatic room, when the option is on: the teacher's own room, looked up in
+// the room list (and made the current room), when it is free then; else `current`.
+std::string AutomaticRoom(College& m, Session& session, TeacherPosition teacher, int day, int lesson,
+                          const std::string& current) {
+    if (session.Get<CompositionState>().autoRoom != 1 || !teacher) return current;
+    const int own = OwnRoom(m, m.departments[teacher.department].teachers[teacher.teacher]);
+    if (!SelectRoom(session, own) || !RoomFreeAt(m, own, day, lesson)) return current;
+    return m.rooms[own].number;
 }
 
 std::string EntryText(const LessonEntry& e) { return e.discipline + " - " + e.teacher + " - ауд. " + e.room; }
@@ -119,9 +111,17 @@ std::string NumberText(int v) { return std::to_string(v); }
 
 }  // namespace
 
-bool IsCompositionMode(int s) {
+bool IsCompositionMode(CompositionStatus s) {
     switch (s) {
-        case 0: case 1: case 5: case 6: case 7: case 101: case 102: case 105: case 106: return true;
+        case kStatusIdle:
+        case kStatusPlaceGroup:
+        case kStatusLineInfo:
+        case kStatusPlaceSub1:
+        case kStatusPlaceSub2:
+        case kStatusLessonChosen:
+        case kStatusRoomForGroup:
+        case kStatusRoomForSub1:
+        case kStatusRoomForSub2: return true;
         default: return false;
     }
 }
@@ -221,22 +221,17 @@ void PlaceAt(College& m, Session& session, int day, int lesson, int column) {
         return;
     }
     // The current teacher is the line's teacher of this part (found when the line was selected).
-    if (!SelectTeacher(session, FindTeacher(m, teacher))) {
+    const TeacherPosition found = FindTeacher(m, teacher);
+    if (!SelectTeacher(session, found)) {
         st.status = kStatusIdle;
         return;
     }
-    if (OccupancyCode(CurrentTeacher(m, session), day, lesson) != '0') {
+    if (OccupancyAt(m.departments[found.department].teachers[found.teacher], day, lesson) != Occupancy::Free) {
         st.status = kStatusTeacherBusy;
         return;
     }
-    const std::string discipline = x->discipline;
-    const std::string teacherName = teacher;
-    LessonEntry& e = cell.part(part);
-    const std::string room = AutomaticRoom(m, session, teacherName, day, lesson, e.room);
-    e = LessonEntry{discipline, teacherName, room};
-    SaveGroupTimetable(m, session.sel.group);
-    SelectTeacher(session, FindTeacher(m, teacherName));
-    SetCurrentCode(m, session, day, lesson, '3');
+    const std::string room = AutomaticRoom(m, session, found, day, lesson, cell.part(part).room);
+    PlaceLesson(m, {session.sel.group, day, lesson, part}, LessonEntry{x->discipline, teacher, room}, found);
     st.status = kStatusPlaced;
 }
 
@@ -247,10 +242,9 @@ void RemoveAt(College& m, Session& session, int day, int lesson, int column) {
     if (part == 0) return;
     LessonEntry& e = Slot(m, session, day, lesson).part(part);
     if (e.empty()) return;
-    const std::string teacher = e.teacher;
-    e = LessonEntry{};
-    SaveGroupTimetable(m, session.sel.group);
-    FreeTeacher(m, session, teacher, day, lesson);
+    const TeacherPosition teacher = FindTeacher(m, e.teacher);
+    SelectTeacher(session, teacher);
+    RemoveLesson(m, {session.sel.group, day, lesson, part}, teacher);
     st.status = kStatusRemoved;
 }
 
@@ -352,15 +346,7 @@ bool ClearDay(College& m, Session& session, Dialogs& dialogs, int day) {
     if (!dialogs.Confirm(std::string("Очистка расписания на ") + kOn[day],
                          std::string("Снять все уроки ") + kWhat[day] + "?"))
         return false;
-    for (int l = 1; l <= kLessons; ++l)
-        for (int p = kPartGroup; p <= kPartSub2; ++p) {
-            LessonEntry& e = Slot(m, session, day, l).part(p);
-            if (e.empty()) continue;
-            const std::string teacher = e.teacher;
-            e = LessonEntry{};
-            FreeTeacher(m, session, teacher, day, l);
-        }
-    SaveGroupTimetable(m, session.sel.group);
+    SelectTeacher(session, ClearLessons(m, session.sel.group, day, day, {kPartGroup, kPartSub1, kPartSub2}));
     State(session).status = kStatusIdle;
     return true;
 }
@@ -392,12 +378,12 @@ void RedrawGroupComposition(College& m, Session& session) {
 
 // ---------------------------------------------------------------- texts
 
-StatusTexts CompositionStatusTexts(const College& m, const Session& session, int status) {
+StatusTexts CompositionStatusTexts(const College& m, const Session& session, CompositionStatus status) {
     StatusTexts t;
     auto& L = t.lines;
     if (!HasGroup(m, session)) return t;
     const CompositionState& st = session.Get<CompositionState>();
-    if (status >= 100) {
+    if (status >= kStatusLessonChosen) {  // the codes of a chosen lesson
         if (!ValidSlot(st.day, st.lesson)) return t;
         const LessonCell& c = Slot(m, session, st.day, st.lesson);
         switch (status) {
@@ -426,47 +412,51 @@ StatusTexts CompositionStatusTexts(const College& m, const Session& session, int
         return t;
     }
     const ExtractLine* x = SelectedLine(m, session);
-    if (x == nullptr || status == 0 || status == kStatusPlaced || status == kStatusRemoved) return t;
+    if (x == nullptr || status == kStatusIdle || status == kStatusPlaced || status == kStatusRemoved) return t;
     const std::string& D = x->discipline;
     const std::string DT = D + " - " + x->teacherGroup;
     const std::string DT12 = D + " - " + x->teacherSub1 + " / " + x->teacherSub2;
     const char* hint = "Сейчас нужно щёлкнуть мышью в нужном месте в таблице расписания";
     const char* complete = "Все часы этой дисциплины уже поставлены в расписание!";
     switch (status) {
-        case 1: L = {DT, "Постановка дисциплины в расписание", hint}; break;
-        case 2: L = {DT, "Попытка постановки дисциплины в расписание", complete}; break;
-        case 3:
+        case kStatusPlaceGroup: L = {DT, "Постановка дисциплины в расписание", hint}; break;
+        case kStatusGroupComplete: L = {DT, "Попытка постановки дисциплины в расписание", complete}; break;
+        case kStatusOnlySubgroups:
             L = {DT12, "Попытка постановки дисциплины в расписание для группы",
                  "Эта дисциплина ставится в расписание только по подгруппам!"};
             break;
-        case 4:
+        case kStatusOnlyWholeGroup:
             L = {DT, "Попытка постановки дисциплины в расписание для подгруппы",
                  "Эта дисциплина ставится в расписание только по группам!"};
             break;
-        case 5:
+        case kStatusLineInfo:
             L[0] = x->hoursGroup > 0 ? DT : DT12;
             L[2] = x->hoursGroup > 0 ? "В расписание ставить по группам." : "В расписание ставить по ПОДгруппам.";
             if (x->teacherGroup != "-") t.caption = DT;
             if (x->teacherSub1 != "-" && x->teacherSub2 != "-") t.caption = DT12;
             break;
-        case 6: L = {D + " - " + x->teacherSub1, "Постановка дисциплины в расписание (1-я подгруппа)", hint}; break;
-        case 7: L = {D + " - " + x->teacherSub2, "Постановка дисциплины в расписание (2-я подгруппа)", hint}; break;
-        case 8:
+        case kStatusPlaceSub1: L = {D + " - " + x->teacherSub1, "Постановка дисциплины в расписание (1-я подгруппа)", hint}; break;
+        case kStatusPlaceSub2: L = {D + " - " + x->teacherSub2, "Постановка дисциплины в расписание (2-я подгруппа)", hint}; break;
+        case kStatusSub1Complete:
             L = {D + " - " + x->teacherSub1, "Попытка постановки дисциплины в расписание (1-я подгруппа)", complete};
             break;
-        case 9:
+        case kStatusSub2Complete:
             L = {D + " - " + x->teacherSub2, "Попытка постановки дисциплины в расписание (2-я подгруппа)", complete};
             break;
-        case 10: L = {DT, "Попытка постановки дисциплины в расписание", "Этот урок уже занят!"}; break;
-        case 12: L = {DT, "Попытка постановки дисциплины в расписание", "Преподаватель в это время занят!"}; break;
+        case kStatusLessonTaken: L = {DT, "Попытка постановки дисциплины в расписание", "Этот урок уже занят!"}; break;
+        case kStatusTeacherBusy: L = {DT, "Попытка постановки дисциплины в расписание", "Преподаватель в это время занят!"}; break;
         default: break;
     }
-    if (status == 1 || status == 2 || status == 4 || status == 10 || status == 12) t.caption = L[0];
-    if (status == 3 || (status >= 6 && status <= 9)) t.caption = DT12;
+    if (status == kStatusPlaceGroup || status == kStatusGroupComplete || status == kStatusOnlyWholeGroup ||
+        status == kStatusLessonTaken || status == kStatusTeacherBusy)
+        t.caption = L[0];
+    if (status == kStatusOnlySubgroups || status == kStatusPlaceSub1 || status == kStatusPlaceSub2 ||
+        status == kStatusSub1Complete || status == kStatusSub2Complete)
+        t.caption = DT12;
     return t;
 }
 
-Colour StatusLineColour(int status, int line) {
+Colour StatusLineColour(CompositionStatus status, int line) {
     if (line == 1) return status == kStatusLessonChosen ? kFuchsia : kBlack;
     if (IsRefusal(status)) return kRed;
     if (line == 2 && (IsPlacing(status) || IsRoomChoice(status))) return kBlue;
@@ -680,10 +670,10 @@ Cell DayTableCell(const College& m, const Session& session, int day, int row, in
             }
         } else if (IsPlacing(st.status)) {
             if (const Teacher* t = CurrentTeacherOrNull(m, session)) {
-                const char code = OccupancyCode(*t, day, row);
-                if (code != '0') c.background = kRed;
-                if (code == '4') c.background = kFuchsia;
-                if (code == '5') c.background = kPurple;
+                const Occupancy code = OccupancyAt(*t, day, row);
+                if (code != Occupancy::Free) c.background = kRed;
+                if (code == Occupancy::Avoid) c.background = kFuchsia;
+                if (code == Occupancy::Specialisation) c.background = kPurple;
             }
         } else if (st.status == kStatusLineInfo) {
             if (const ExtractLine* x = SelectedLine(m, session))

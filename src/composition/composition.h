@@ -37,7 +37,7 @@ enum CompositionStatus : int {
 };
 
 // Modes stay until the next action; every other code is shown once.
-bool IsCompositionMode(int status);
+bool IsCompositionMode(CompositionStatus status);
 
 // Entry parts of a lesson, as LessonCell::part numbers them.
 inline constexpr int kPartGroup = 1, kPartSub1 = 2, kPartSub2 = 3;
@@ -53,7 +53,7 @@ struct CompositionState {
     int autoRoom = 1;            // 1 on: heads of rooms get their own room
     // What the last redraw shows: the code, the three status lines and the text the
     // window caption repeats ("" keeps the screen's own caption).
-    int shownStatus = 0;
+    CompositionStatus shownStatus = kStatusIdle;
     std::array<std::string, 3> lines;
     std::string caption;
 };
@@ -105,9 +105,9 @@ struct StatusTexts {
     std::array<std::string, 3> lines;
     std::string caption;
 };
-StatusTexts CompositionStatusTexts(const College& model, const Session& session, int status);
+StatusTexts CompositionStatusTexts(const College& model, const Session& session, CompositionStatus status);
 // Colour of status line 1..3 for the code shown.
-Colour StatusLineColour(int status, int line);
+Colour StatusLineColour(CompositionStatus status, int line);
 // The screen's own caption: "Составление расписания - Группа ..." of the current group.
 std::string GroupCompositionCaption(const College& model, const Session& session);
 // The window caption: the repeat of the last redraw, else the screen's own, with

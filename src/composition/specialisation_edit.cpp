@@ -7,6 +7,7 @@
 #include "college/college.h"
 #include "college/session.h"
 #include "base/textfile.h"
+#include "timetable/placement.h"
 #include "timetable/specialisation.h"
 
 namespace {
@@ -67,18 +68,6 @@ void Commit(College& m, Session& session) {
     if (!m.specialisations.valid(session.sel.specialisation)) session.sel.specialisation = 1;
 }
 
-char CodeAt(const Teacher& t, int day, int lesson) {
-    const std::string& o = t.occupancy[day];
-    return static_cast<int>(o.size()) >= lesson ? o[lesson - 1] : '0';
-}
-void SetCode(Teacher& t, int day, int lesson, char code) {
-    std::string& o = t.occupancy[day];
-    if (static_cast<int>(o.size()) < kLessons) o.resize(kLessons, '0');
-    o[lesson - 1] = code;
-}
-
-// The current teacher after SelectTeacher.
-Teacher& FoundTeacher(College& m, Session& session) { return m.departments[session.sel.department].teachers[session.sel.teacher]; }
 
 // A teacher's name for a cell: a department's teacher, or "Н" for none. False
 // for any other answer.
@@ -353,8 +342,9 @@ void SpecialisationLessonClick(College& m, Session& session, int v, int l) {
     if (cell.teacher == kUnknownTeacher) return;
     // 4. The teacher must be free. One who is in no list cannot be marked busy,
     // so the lesson is not placed either.
-    if (!SelectTeacher(session, FindTeacher(m, cell.teacher))) return;
-    if (CodeAt(FoundTeacher(m, session), day, l) != '0') {
+    const TeacherPosition teacher = FindTeacher(m, cell.teacher);
+    if (!SelectTeacher(session, teacher)) return;
+    if (OccupancyAt(m.departments[teacher.department].teachers[teacher.teacher], day, l) != Occupancy::Free) {
         st.warning = "Преподаватель " + cell.teacher + " занят(а) на " + std::to_string(l) + " уроке!";
         return;
     }
@@ -368,8 +358,7 @@ void SpecialisationLessonClick(College& m, Session& session, int v, int l) {
             }
     }
     // 6. Placed: the teacher's code and the block are written.
-    SetCode(FoundTeacher(m, session), day, l, '5');
-    SaveOccupancy(m, session.sel.department, session.sel.teacher);
+    MarkTeacherLesson(m, teacher, day, l, Occupancy::Specialisation);
     cell.lesson = l;
     Commit(m, session);
 }
@@ -383,10 +372,8 @@ void SpecialisationLessonDoubleClick(College& m, Session& session, int v, int l)
     for (int h = 1; h <= s.hours; ++h) {
         SpecialisationCell& cell = s.cell(v, h);
         if (cell.lesson != l) continue;
-        if (SelectTeacher(session, FindTeacher(m, cell.teacher))) {
-            SetCode(FoundTeacher(m, session), s.day, l, '0');
-            SaveOccupancy(m, session.sel.department, session.sel.teacher);
-        }
+        const TeacherPosition teacher = FindTeacher(m, cell.teacher);
+        if (SelectTeacher(session, teacher)) MarkTeacherLesson(m, teacher, s.day, l, Occupancy::Free);
         cell.lesson = 0;
     }
     Commit(m, session);

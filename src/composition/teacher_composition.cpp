@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "college/college.h"
 #include "college/session.h"
+#include "timetable/placement.h"
 
 namespace {
 
@@ -18,18 +19,6 @@ const Teacher* CurrentTeacher(const College& m, const Session& session) {
 
 Teacher* CurrentTeacher(College& m, Session& session) {
     return const_cast<Teacher*>(CurrentTeacher(static_cast<const College&>(m), static_cast<const Session&>(session)));
-}
-
-// A teacher's code at (day, lesson); a short day string counts as free there.
-char CodeAt(const Teacher& t, int day, int lesson) {
-    const std::string& s = t.occupancy.at(day);
-    return lesson >= 1 && lesson <= static_cast<int>(s.size()) ? s[lesson - 1] : '0';
-}
-
-void SetCode(Teacher& t, int day, int lesson, char code) {
-    std::string& s = t.occupancy.at(day);
-    if (static_cast<int>(s.size()) < kLessons) s.resize(kLessons, '0');
-    s[lesson - 1] = code;
 }
 
 bool ValidSlot(int day, int lesson) { return day >= 1 && day <= kDays && lesson >= 1 && lesson <= kLessons; }
@@ -232,7 +221,7 @@ Cell TeacherDayCell(const College& model, const Session& session, int day, int r
     const Teacher* teacher = CurrentTeacher(model, session);
     if (!teacher) return c;
     const std::string& n = teacher->surname;
-    const char code = CodeAt(*teacher, day, lesson);
+    const Occupancy code = OccupancyAt(*teacher, day, lesson);
     const TeacherComposition& tc = session.Get<TeacherComposition>();
     const TeacherLine* selected = SelectedLine(model, session);
 
@@ -240,12 +229,12 @@ Cell TeacherDayCell(const College& model, const Session& session, int day, int r
         c.text = std::to_string(lesson);
         if (session.options.teacherOccupancyCheck == 1) {
             switch (code) {
-                case '0': c.background = kLime; break;
-                case '1': c.background = kRed; break;
-                case '2': c.background = kYellow; break;
-                case '3': c.background = model.config.colourD; break;
-                case '4': c.background = kPurple; break;
-                case '5': c.background = kGrey; break;
+                case Occupancy::Free: c.background = kLime; break;
+                case Occupancy::Practice: c.background = kRed; break;
+                case Occupancy::Methodical: c.background = kYellow; break;
+                case Occupancy::Lesson: c.background = model.config.colourD; break;
+                case Occupancy::Avoid: c.background = kPurple; break;
+                case Occupancy::Specialisation: c.background = kGrey; break;
             }
         }
         return c;
@@ -275,7 +264,7 @@ Cell TeacherDayCell(const College& model, const Session& session, int day, int r
             c.background = kYellow;
         return c;
     }
-    if (code == '5') {
+    if (code == Occupancy::Specialisation) {
         if (int s = SpecialisationAt(model, session, n, day, lesson)) {
             const Specialisation& block = model.specialisations[s];
             if (column == 2)
@@ -284,9 +273,9 @@ Cell TeacherDayCell(const College& model, const Session& session, int day, int r
                 c.text = SpecialisationLessonRoom(model, s, n, lesson);
         }
     } else if (column == 2) {
-        if (code == '1') c.text = " Педпрактика";
-        if (code == '2') c.text = " Методический день";
-        if (code == '4') c.text = " -------";
+        if (code == Occupancy::Practice) c.text = " Педпрактика";
+        if (code == Occupancy::Methodical) c.text = " Методический день";
+        if (code == Occupancy::Avoid) c.text = " -------";
     }
     return c;
 }
@@ -302,22 +291,18 @@ bool PlaceTeacherLesson(College& model, Session& session, int day, int lesson) {
     const bool free = tc.mode == 2   ? cell.group.empty() && cell.sub1.empty() && cell.sub2.empty()
                       : tc.mode == 3 ? cell.group.empty() && cell.sub1.empty()
                                      : cell.group.empty() && cell.sub2.empty();
-    if (!free || CodeAt(*teacher, day, lesson) != '0') return false;
+    if (!free || OccupancyAt(*teacher, day, lesson) != Occupancy::Free) return false;
 
-    LessonEntry& entry = cell.part(tc.mode - 1);
-    entry.discipline = selected->discipline;
-    entry.teacher = teacher->surname;
+    const TeacherPosition at{session.sel.department, session.sel.teacher};
+    LessonEntry entry{selected->discipline, teacher->surname, cell.part(tc.mode - 1).room};
     if (session.Get<CompositionState>().autoRoom == 1 && teacher->room != "-") {
         // The occupancy is recomputed here so that a room taken since the last
         // redraw of another screen is never given twice.
         ComputeRoomOccupancy(model);
-        if (SelectRoom(session, RoomPosition(model, teacher->room)) &&
-            model.roomOccupancy.at(session.sel.room, day, lesson) == 0)
-            entry.room = model.rooms[session.sel.room].number;
+        const int own = OwnRoom(model, *teacher);
+        if (SelectRoom(session, own) && RoomFreeAt(model, own, day, lesson)) entry.room = model.rooms[own].number;
     }
-    SaveGroupTimetable(model, g);
-    SetCode(*teacher, day, lesson, '3');
-    SaveOccupancy(model, session.sel.department, session.sel.teacher);
+    PlaceLesson(model, {g, day, lesson, tc.mode - 1}, entry, at);
     tc.mode = 0;
     Rebuild(model, session);
     return true;
@@ -329,14 +314,10 @@ bool RemoveTeacherLesson(College& model, Session& session, int day, int lesson) 
     if (tc.mode != 0 || !teacher || !ValidSlot(day, lesson)) return false;
     const int n = std::min(model.groups.size(), model.timetables.size());
     for (int g = 1; g <= n; ++g) {
-        LessonCell& cell = model.timetables[g].at(day, lesson);
+        const LessonCell& cell = model.timetables[g].at(day, lesson);
         for (int p = 1; p <= 3; ++p) {
-            LessonEntry& entry = cell.part(p);
-            if (entry.teacher != teacher->surname) continue;
-            entry = LessonEntry{};
-            SaveGroupTimetable(model, g);
-            SetCode(*teacher, day, lesson, '0');
-            SaveOccupancy(model, session.sel.department, session.sel.teacher);
+            if (cell.part(p).teacher != teacher->surname) continue;
+            RemoveLesson(model, {g, day, lesson, p}, {session.sel.department, session.sel.teacher});
             Rebuild(model, session);
             return true;
         }
@@ -347,17 +328,18 @@ bool RemoveTeacherLesson(College& model, Session& session, int day, int lesson) 
 bool MarkTeacherDay(College& model, Session& session, int day, DayMark mark, int lesson) {
     Teacher* teacher = CurrentTeacher(model, session);
     if (!teacher || day < 1 || day > kDays) return false;
-    std::string& s = teacher->occupancy.at(day);
     if (mark == DayMark::Unavailable) {
         if (!ValidSlot(day, lesson)) return false;
-        const char code = CodeAt(*teacher, day, lesson);
-        if (code != '0' && code != '4') return false;
-        SetCode(*teacher, day, lesson, code == '0' ? '4' : '0');
+        const Occupancy code = OccupancyAt(*teacher, day, lesson);
+        if (code != Occupancy::Free && code != Occupancy::Avoid) return false;
+        SetOccupancy(*teacher, day, lesson, code == Occupancy::Free ? Occupancy::Avoid : Occupancy::Free);
     } else {
         // A day holding a placed lesson keeps its codes.
-        if (s.find('3') != std::string::npos) return false;
-        const char fill = mark == DayMark::Ordinary ? '0' : mark == DayMark::Practice ? '1' : '2';
-        s = std::string(kLessons, fill);
+        if (HasOccupancy(*teacher, day, Occupancy::Lesson)) return false;
+        SetDayOccupancy(*teacher, day,
+                        mark == DayMark::Ordinary   ? Occupancy::Free
+                        : mark == DayMark::Practice ? Occupancy::Practice
+                                                    : Occupancy::Methodical);
     }
     SaveOccupancy(model, session.sel.department, session.sel.teacher);
     return true;

@@ -3,6 +3,7 @@
 #include "college/college.h"
 #include "college/current.h"
 #include "college/session.h"
+#include "store/occupancy.h"
 
 namespace {
 
@@ -86,12 +87,11 @@ void DrawLargeDay(const College& model, const Session& session, WeekView view, i
             }
         }
         if (view != WeekView::Teacher) continue;
-        const std::string& o = teacher->occupancy[day];
-        const char code = static_cast<int>(o.size()) >= l ? o[l - 1] : '0';
-        if (code == '1') DrawMark(canvas, y0, "Педпрактика", 14, kRed);
-        if (code == '2') DrawMark(canvas, y0, "Методический день", 12, kGreen);
-        if (code == '4') DrawMark(canvas, y0, "Лучше не ставить занятие на это время", 12, kFuchsia);
-        if (code == '5') {
+        const Occupancy code = OccupancyAt(*teacher, day, l);
+        if (code == Occupancy::Practice) DrawMark(canvas, y0, "Педпрактика", 14, kRed);
+        if (code == Occupancy::Methodical) DrawMark(canvas, y0, "Методический день", 12, kGreen);
+        if (code == Occupancy::Avoid) DrawMark(canvas, y0, "Лучше не ставить занятие на это время", 12, kFuchsia);
+        if (code == Occupancy::Specialisation) {
             const int found = FindSpecialisationLesson(model, subject, day, l);
             if (found != 0) {
                 const Specialisation& s = model.specialisations[found];

@@ -2,6 +2,7 @@
 
 #include "college/college.h"
 #include "college/session.h"
+#include "store/occupancy.h"
 
 std::string WeekHeader(WeekView view, int column) {
     static const char* const kTeacher[4] = {"Ур", "Группа", "Дисциплина", "Аудитория"};
@@ -35,27 +36,26 @@ WeekCell TeacherWeekCell(const College& model, const Session& session, int depar
     const Teacher& t = model.departments[department].teachers[teacher];
     const std::string& s = t.surname;
     const int l = row;
-    const std::string& o = t.occupancy[day];
-    const char code = static_cast<int>(o.size()) >= l ? o[l - 1] : '0';
+    const Occupancy code = OccupancyAt(t, day, l);
 
     if (column == 0) {
         if (session.options.teacherOccupancyCheck == 1) {
             switch (code) {
-                case '0': cell.background = 0x00FF00; break;
-                case '1': cell.background = 0xFF0000; break;
-                case '2': cell.background = 0xFFFF00; break;
-                case '3': cell.background = model.config.colourD; break;
-                case '4': cell.background = 0x800080; break;
-                case '5': cell.background = 0x808080; break;
+                case Occupancy::Free: cell.background = 0x00FF00; break;
+                case Occupancy::Practice: cell.background = 0xFF0000; break;
+                case Occupancy::Methodical: cell.background = 0xFFFF00; break;
+                case Occupancy::Lesson: cell.background = model.config.colourD; break;
+                case Occupancy::Avoid: cell.background = 0x800080; break;
+                case Occupancy::Specialisation: cell.background = 0x808080; break;
                 default: break;
             }
         }
         return cell;
     }
     std::string group, discipline, room;
-    if (code == '1') discipline = " Педпрактика";
-    if (code == '2') discipline = " Методический день";
-    if (code == '4') discipline = " -------";
+    if (code == Occupancy::Practice) discipline = " Педпрактика";
+    if (code == Occupancy::Methodical) discipline = " Методический день";
+    if (code == Occupancy::Avoid) discipline = " -------";
     for (int g = 1; g <= model.timetables.size(); ++g) {
         const LessonCell& c = model.timetables[g].at(day, l);
         for (const LessonEntry* e : {&c.group, &c.sub1, &c.sub2})
@@ -65,7 +65,7 @@ WeekCell TeacherWeekCell(const College& model, const Session& session, int depar
                 room = e->room;
             }
     }
-    if (code == '5') {
+    if (code == Occupancy::Specialisation) {
         int found = FindSpecialisationLesson(model, s, day, l);
         if (found != 0) {
             const Specialisation& sp = model.specialisations[found];

@@ -53,7 +53,7 @@ struct CompositionCollege : SmallCollege {
         PlaceAt(m(), session, day, lesson, column);
         RedrawGroupComposition(m(), session);
     }
-    int shown() const { return session.Get<CompositionState>().shownStatus; }
+    CompositionStatus shown() const { return session.Get<CompositionState>().shownStatus; }
 };
 
 // Line numbers of a lesson's texts in a ".ras" file: discipline, teacher, room of a part.

@@ -134,20 +134,34 @@ TEST(AutoComposition, KeeperRoomRules) {
     }
 }
 
-TEST(AutoComposition, LinesWithoutAKnownTeacherOrWholeGroupHoursAreSkipped) {
+TEST(AutoComposition, LinesWithoutATeacherOrWholeGroupHoursAreSkipped) {
     AutoCollege c;
     c.Line(1, "Сольфеджио", 2, kUnknownTeacher);
     c.Line(1, "Гармония", 2, "-");
     c.Line(1, "Фортепиано", 0, "Иванова", 1, "Иванова", 1, "Петров");
-    c.Line(1, "Хор", 2, "Сидоров");  // in no department list
     c.Line(1, "Литература", 1, "Петров");
     std::vector<std::string> captions;
     std::vector<PlacedLesson> placed = c.Compose(&captions);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0].discipline, "Литература");
     EXPECT_EQ(c.RasEntry("101", 1, 1, 1), "Литература|Петров|-");
-    EXPECT_EQ(captions, (std::vector<std::string>{kAutoCompositionCaption, "Хор", "Литература"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{kAutoCompositionCaption, "Литература"}));
     EXPECT_FALSE(c.ZanExists("Иванова")) << "no file is written for a skipped line";
+}
+
+TEST(AutoComposition, ATeacherInNoDepartmentListIsPlacedAsFreeWithoutAWeekFile) {
+    AutoCollege c;
+    c.Line(1, "Хор", 2, "Сидоров");  // in no department list
+    c.Line(1, "Литература", 1, "Петров");
+    std::vector<std::string> captions;
+    std::vector<PlacedLesson> placed = c.Compose(&captions);
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(c.RasEntry("101", 1, 1, 1), "Хор|Сидоров|-");
+    EXPECT_EQ(c.RasEntry("101", 1, 2, 1), "Хор|Сидоров|-");
+    EXPECT_EQ(c.RasEntry("101", 1, 3, 1), "Литература|Петров|-") << "the group's lessons of the first line are respected";
+    EXPECT_EQ(captions, (std::vector<std::string>{kAutoCompositionCaption, "Хор", "Литература"}));
+    EXPECT_FALSE(c.ZanExists("Сидоров"));
+    EXPECT_EQ(c.Zan("Петров", 1), "00300000000000");
 }
 
 TEST(AutoComposition, OnlyTheComposedGroupsFileChanges) {

@@ -1,0 +1,112 @@
+#include "timetable/placement.h"
+
+#include <array>
+#include <vector>
+
+#include "timetable/timetable_data.h"
+
+namespace {
+
+Teacher* TeacherAt(TimetableData& model, TeacherPosition p) {
+    if (!p || !model.departments.valid(p.department) || !model.departments[p.department].teachers.valid(p.teacher))
+        return nullptr;
+    return &model.departments[p.department].teachers[p.teacher];
+}
+
+// Sets the entry and the teacher's code, then writes both files; on a failed write
+// both are put back before the error goes on.
+void Change(TimetableData& model, const LessonPlace& place, const LessonEntry& entry, TeacherPosition teacher,
+            Occupancy code) {
+    LessonEntry& e = model.timetables[place.group].at(place.day, place.lesson).part(place.part);
+    Teacher* t = TeacherAt(model, teacher);
+    const LessonEntry entryBefore = e;
+    const std::string dayBefore = t ? t->occupancy[place.day] : std::string();
+    e = entry;
+    if (t) SetOccupancy(*t, place.day, place.lesson, code);
+    try {
+        SaveGroupTimetable(model, place.group);
+        if (t) SaveOccupancy(model, teacher.department, teacher.teacher);
+    } catch (...) {
+        e = entryBefore;
+        if (t) t->occupancy[place.day] = dayBefore;
+        throw;
+    }
+}
+
+}  // namespace
+
+void PlaceLesson(TimetableData& model, const LessonPlace& place, const LessonEntry& entry, TeacherPosition teacher) {
+    Change(model, place, entry, teacher, Occupancy::Lesson);
+}
+
+void RemoveLesson(TimetableData& model, const LessonPlace& place, TeacherPosition teacher) {
+    Change(model, place, LessonEntry{}, teacher, Occupancy::Free);
+}
+
+TeacherPosition ClearLessons(TimetableData& model, int group, int fromDay, int toDay, std::initializer_list<int> parts) {
+    GroupTimetable& timetable = model.timetables[group];
+    const GroupTimetable timetableBefore = timetable;
+    struct Freed {
+        TeacherPosition at;
+        std::array<std::string, kDays + 1> occupancyBefore;
+    };
+    std::vector<Freed> freed;
+    TeacherPosition last;
+    for (int d = fromDay; d <= toDay; ++d)
+        for (int l = 1; l <= kLessons; ++l)
+            for (int p : parts) {
+                LessonEntry& entry = timetable.at(d, l).part(p);
+                if (entry.empty()) continue;
+                if (const TeacherPosition found = FindTeacher(model, entry.teacher)) {
+                    Teacher& t = *TeacherAt(model, found);
+                    bool known = false;
+                    for (const Freed& f : freed)
+                        known = known || (f.at.department == found.department && f.at.teacher == found.teacher);
+                    if (!known) freed.push_back({found, t.occupancy});
+                    SetOccupancy(t, d, l, Occupancy::Free);
+                    last = found;
+                }
+                entry = LessonEntry{};
+            }
+    try {
+        SaveGroupTimetable(model, group);
+        for (const Freed& f : freed) SaveOccupancy(model, f.at.department, f.at.teacher);
+    } catch (...) {
+        timetable = timetableBefore;
+        for (const Freed& f : freed) TeacherAt(model, f.at)->occupancy = f.occupancyBefore;
+        throw;
+    }
+    return last;
+}
+
+void MarkTeacherLesson(TimetableData& model, TeacherPosition teacher, int day, int lesson, Occupancy code) {
+    Teacher* t = TeacherAt(model, teacher);
+    if (!t) return;
+    const std::string before = t->occupancy[day];
+    SetOccupancy(*t, day, lesson, code);
+    try {
+        SaveOccupancy(model, teacher.department, teacher.teacher);
+    } catch (...) {
+        t->occupancy[day] = before;
+        throw;
+    }
+}
+
+int OwnRoom(const TimetableData& model, const Teacher& teacher) {
+    return teacher.room == "-" ? 0 : RoomPosition(model, teacher.room);
+}
+
+bool RoomFreeAt(const TimetableData& model, int room, int day, int lesson) {
+    return model.rooms.valid(room) && model.roomOccupancy.at(room, day, lesson) == 0;
+}
+
+std::string KeptRoomFreeAt(const TimetableData& model, const std::string& surname, int day, int lesson) {
+    std::string room;
+    for (int r = 1; r <= model.rooms.size(); ++r) {
+        const std::string& keeper = model.rooms[r].keeper;
+        if (keeper.empty() || surname.size() > keeper.size()) continue;
+        if (keeper.compare(0, surname.size(), surname) != 0) continue;
+        if (model.roomOccupancy.at(r, day, lesson) == 0) room = model.rooms[r].number;
+    }
+    return room;
+}
