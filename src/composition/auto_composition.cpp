@@ -67,16 +67,16 @@ void RecomputeRoomOccupancyAt(College& m, Session& session, const RoomPositions&
 
 bool IsNoTeacher(const std::string& teacher) { return teacher == "-" || teacher == kUnknownTeacher; }
 
-// One limit for all six days from an input box; an answer equal to the
-// default (which is also what Cancel returns) changes nothing.
+// One limit for all six days from an input box prefilled with Monday's; OK sets all
+// six days, also with Monday's value unchanged; Cancel or an empty answer changes nothing.
 bool LimitForAllDays(College& m, Session& session, Dialogs& dialogs, const char* caption, const char* prompt, bool first) {
     if (session.sel.screen != ScreenId::kGroupComposition || !m.lessonLimits.valid(session.sel.group)) return false;
     LessonLimits& limits = m.lessonLimits[session.sel.group];
     std::array<int, kDays + 1>& days = first ? limits.first : limits.last;
     const std::string def = std::to_string(days[1]);
-    const std::string answer = dialogs.Input(caption, prompt, def);
-    if (answer.empty() || answer == def) return false;
-    const long value = ParseInteger(answer);
+    const std::optional<std::string> answer = dialogs.Ask(caption, prompt, def);
+    if (!answer || answer->empty()) return false;
+    const long value = ParseInteger(*answer);
     if (value < 1 || value > kLessons) return false;
     for (int d = 1; d <= kDays; ++d) days[d] = static_cast<int>(value);
     SaveLessonLimits(m, session.sel.group);
@@ -146,7 +146,7 @@ std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& sessio
     const int g = session.sel.group;
     if (!model.groups.valid(g) || !model.extracts.valid(g) || !model.timetables.valid(g)) return placed;
     auto show = [&](const std::string& text) {
-        if (caption) caption(text);
+        if (caption) caption(ShownCaption(model, text));
     };
     struct Running {
         bool& flag;
@@ -185,7 +185,8 @@ bool ClearWholeGroupLessons(College& model, Session& session, Dialogs& dialogs) 
     if (!model.timetables.valid(session.sel.group)) return false;
     if (!dialogs.Confirm("Очистка расписания от дисциплин \"по групе\"", "Уверены, что хотите очистить расписание?"))
         return false;
-    ClearParts(model, session, {1});
+    ClearParts(model, session, {kPartGroup});
+    ResetGroupComposition(model, session);
     return true;
 }
 
@@ -194,6 +195,7 @@ bool ClearSubgroupLessons(College& model, Session& session, Dialogs& dialogs) {
     if (!dialogs.Confirm("Очистка расписания от дисциплин \"по подгруппам\"",
                          "Уверены, что хотите очистить расписание?"))
         return false;
-    ClearParts(model, session, {2, 3});
+    ClearParts(model, session, {kPartSub1, kPartSub2});
+    ResetGroupComposition(model, session);
     return true;
 }

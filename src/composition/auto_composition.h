@@ -26,7 +26,8 @@ struct PlacedLesson {
     std::string room;
 };
 
-// Receives the window captions while composition runs.
+// Receives the window captions while composition runs (with the training
+// catalog's prefix).
 using CaptionFunction = std::function<void(const std::string&)>;
 
 inline constexpr const char* kAutoCompositionCaption = "Ждите! Автоматическое составление расписания для группы";

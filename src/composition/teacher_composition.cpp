@@ -166,7 +166,7 @@ std::string ClickTeacherLine(College& model, Session& session, int row, int colu
     TeacherComposition& tc = session.Get<TeacherComposition>();
     if (row < 1 || !tc.lines.valid(row)) return "";
     const TeacherLine& e = tc.lines[row];
-    std::string caption = model.groups[e.group].number + " - " + e.discipline;
+    const std::string caption = ShownCaption(model, model.groups[e.group].number + " - " + e.discipline);
     tc.mode = 0;
     if (column == 0) {
         tc.mode = 1;

@@ -52,7 +52,8 @@ std::string TeacherCompositionTitle(const College& model, const Session& session
 // The line list: row 0 the header, rows 1.. the entries; 4 columns.
 int TeacherLineRows(const College& model, const Session& session);
 Cell TeacherLineCell(const College& model, const Session& session, int row, int column);
-// A click on the list; returns the window caption to show ("" for none).
+// A click on the list; returns the window caption to show, with the training
+// catalog's prefix ("" for none).
 std::string ClickTeacherLine(College& model, Session& session, int row, int column);
 
 // Day tables (day 1..6): 15 rows (header, lessons 1..14), 5 columns.

@@ -17,12 +17,13 @@ ScriptedDialogs& ScriptedDialogs::ColourWith(std::optional<Colour> colour) {
     return *this;
 }
 
-std::string ScriptedDialogs::Input(const std::string& caption, const std::string& prompt, const std::string& def) {
+std::optional<std::string> ScriptedDialogs::Ask(const std::string& caption, const std::string& prompt,
+                                                const std::string& def) {
     shown.push_back({"input", caption, prompt, def});
     if (inputs_.empty()) throw std::logic_error("unexpected input box: " + caption + " / " + prompt);
     auto answer = inputs_.front();
     inputs_.pop_front();
-    return answer ? *answer : def;
+    return answer;
 }
 
 bool ScriptedDialogs::Confirm(const std::string& caption, const std::string& question) {

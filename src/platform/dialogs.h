@@ -12,8 +12,14 @@
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // One-line input box; Cancel returns the default unchanged.
-    virtual std::string Input(const std::string& caption, const std::string& prompt, const std::string& def) = 0;
+    // One-line input box: the answer on OK, nullopt on Cancel.
+    virtual std::optional<std::string> Ask(const std::string& caption, const std::string& prompt,
+                                           const std::string& def) = 0;
+    // The same box where Cancel counts as answering the default unchanged, as most
+    // prompts treat it.
+    std::string Input(const std::string& caption, const std::string& prompt, const std::string& def) {
+        return Ask(caption, prompt, def).value_or(def);
+    }
     // OK/Cancel box with a warning icon; true on OK.
     virtual bool Confirm(const std::string& caption, const std::string& question) = 0;
     virtual void Message(const std::string& text) = 0;
@@ -37,13 +43,14 @@ public:
         std::string def;   // default of an input box
     };
 
-    // An input answer; a `std::nullopt` answer stands for Cancel (the default comes back).
+    // An input answer; a `std::nullopt` answer stands for Cancel.
     ScriptedDialogs& Answer(std::optional<std::string> text);
     ScriptedDialogs& Cancel() { return Answer(std::nullopt); }
     ScriptedDialogs& ConfirmWith(bool ok);
     ScriptedDialogs& ColourWith(std::optional<Colour> colour);
 
-    std::string Input(const std::string& caption, const std::string& prompt, const std::string& def) override;
+    std::optional<std::string> Ask(const std::string& caption, const std::string& prompt,
+                                   const std::string& def) override;
     bool Confirm(const std::string& caption, const std::string& question) override;
     void Message(const std::string& text) override;
     void Error(const std::string& text) override;

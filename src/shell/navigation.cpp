@@ -152,7 +152,7 @@ void ShowMainMenu(ScreenSwitch& screens) { screens.ShowScreen(ScreenId::kMainMen
 
 void HeadlessScreens::ShowScreen(ScreenId id) {
     if (!ScreenCanOpen(college_, session_, id)) return;
-    ResetScreens(college_, session_);
+    if (id != session_.sel.screen) ResetScreens(college_, session_);
     session_.sel.screen = id;
     RefreshCaption();
 }

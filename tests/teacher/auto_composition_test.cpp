@@ -1,4 +1,5 @@
 #include "composition/auto_composition.h"
+#include "composition/teacher_composition.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +184,7 @@ TEST(AutomatMenu, FirstAndLastLessonForAllDays) {
         bool changes;
         int value;
     } cases[] = {
-        {true, "3", true, 3},   {true, "14", true, 14}, {true, "1", false, 1},  // "1" is the default
+        {true, "3", true, 3},   {true, "14", true, 14}, {true, "1", true, 1},  // OK on Monday's own value
         {true, "", false, 1},   {true, "0", false, 1},  {true, "15", false, 1}, {true, std::nullopt, false, 1},
         {false, "10", true, 10}, {false, "-2", false, 8},
     };
@@ -203,9 +204,8 @@ TEST(AutomatMenu, FirstAndLastLessonForAllDays) {
         const std::string ogr = c.m().config.autoFolder + "101.ogr";
         if (k.changes) {
             std::string line = LimitsDayLine(k.first ? k.value : 1, k.first ? 8 : k.value);
-            if (!k.first) {
-                EXPECT_EQ(ReadLines(ogr)[2 + 4 - 1], LimitsDayLine(2, k.value));
-            }
+            // Thursday differed from Monday and now follows the answer too.
+            EXPECT_EQ(ReadLines(ogr)[2 + 4 - 1], k.first ? line : LimitsDayLine(2, k.value));
             EXPECT_EQ(ReadLines(ogr)[2], line);
             EXPECT_EQ(ReadLines(ogr)[7], line);
         } else {
@@ -279,6 +279,24 @@ TEST(AutomatMenu, ClearingByKindFreesTheTeachersAndKeepsTheOtherKind) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrainingCatalog, ComposingCaptionsCarryThePrefix) {
+    AutoCollege c;
+    c.m().config.currentCatalog = 4;
+    c.Line(1, "Литература", 1, "Петров");
+    std::vector<std::string> captions;
+    c.Compose(&captions);
+    EXPECT_EQ(captions, (std::vector<std::string>{std::string("ТРЕНИРОВКА : ") + kAutoCompositionCaption,
+                                                  "ТРЕНИРОВКА : Литература"}));
+    c.Select("Петров");
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(OpenTeacherComposition(c.m(), c.session, dialogs));
+    EXPECT_EQ(ClickTeacherLine(c.m(), c.session, 1, 2), "ТРЕНИРОВКА : 101 - Литература");
 }
 
 }  // namespace

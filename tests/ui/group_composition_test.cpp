@@ -139,4 +139,23 @@ TEST_F(GroupComposition, MusicBuildingLabelSwitchesToStatusLines) {
     Picture("composition-mode2");
 }
 
+TEST_F(GroupComposition, MenuRedrawsKeepThePlacingModeAScreenSwitchEndsIt) {
+    ASSERT_NE(screen, nullptr);
+    Opening o = FindOpening(*model, session);
+    ASSERT_NE(o.group, 0);
+    ChooseCompositionGroup(*model, session, o.group);
+    screen->Redraw();
+    ClickCell(screen->extractGrid(), o.line, 2);
+    ASSERT_EQ(session.Get<CompositionState>().status, kStatusPlaceGroup);
+    for (MenuCommand command : {MenuCommand::LimitsForm, MenuCommand::LimitsShown}) {
+        window->Trigger(command, ScreenId::kNone);
+        EXPECT_EQ(session.Get<CompositionState>().status, kStatusPlaceGroup) << static_cast<int>(command);
+    }
+    window->ShowScreen(ScreenId::kGroupComposition);  // the shown screen again: a redraw
+    EXPECT_EQ(session.Get<CompositionState>().status, kStatusPlaceGroup);
+    window->ShowScreen(ScreenId::kMainMenu);
+    window->ShowScreen(ScreenId::kGroupComposition);
+    EXPECT_EQ(session.Get<CompositionState>().status, kStatusIdle);
+}
+
 }  // namespace

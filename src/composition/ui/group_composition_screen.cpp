@@ -220,9 +220,10 @@ void GroupCompositionScreen::LayOut() {
     }
 }
 
+// Every fill redraws; returning to idle is the screen switch's reset, so a menu
+// item that only redraws keeps a placing or room-choice mode.
 void GroupCompositionScreen::Fill() {
     LayOut();
-    ResetGroupComposition(app_.college, app_.session);
     Redraw();
 }
 

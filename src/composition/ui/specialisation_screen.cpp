@@ -57,7 +57,6 @@ void SpecialisationScreen::ContextMenu(const QPoint& pos, std::initializer_list<
 void SpecialisationScreen::LayOut() {
     using C = SpecialisationCommand;
     College& m = app_.college;
-    Session& session = app_.session;
     title_ = new ClickableLabel(this);
     title_->setFont(QFont("Arial", 11, QFont::Bold));
     title_->setStyleSheet("color: #FF0000;");

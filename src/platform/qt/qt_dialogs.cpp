@@ -5,10 +5,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-std::string QtDialogs::Input(const std::string& caption, const std::string& prompt, const std::string& def) {
+std::optional<std::string> QtDialogs::Ask(const std::string& caption, const std::string& prompt,
+                                          const std::string& def) {
     bool ok = false;
     QString answer = QInputDialog::getText(parent_, Q(caption), Q(prompt), QLineEdit::Normal, Q(def), &ok);
-    return ok ? answer.toStdString() : def;
+    if (!ok) return std::nullopt;
+    return answer.toStdString();
 }
 
 bool QtDialogs::Confirm(const std::string& caption, const std::string& question) {

@@ -10,7 +10,8 @@ public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
 
-    std::string Input(const std::string& caption, const std::string& prompt, const std::string& def) override;
+    std::optional<std::string> Ask(const std::string& caption, const std::string& prompt,
+                                   const std::string& def) override;
     bool Confirm(const std::string& caption, const std::string& question) override;
     void Message(const std::string& text) override;
     void Error(const std::string& text) override;

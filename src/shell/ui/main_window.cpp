@@ -230,7 +230,9 @@ Screen* MainWindow::ScreenFor(ScreenId id) const {
 void MainWindow::ShowScreen(ScreenId id) {
     Screen* s = ScreenFor(id);
     if (!s || !ScreenCanOpen(app_.college, app_.session, id)) return;
-    ResetScreens(app_.college, app_.session);
+    // Only a switch to another screen returns the screens to idle; showing the
+    // shown screen again redraws it.
+    if (id != app_.session.sel.screen) ResetScreens(app_.college, app_.session);
     app_.session.sel.screen = id;
     stack_->setCurrentWidget(s);
     RefreshCaption();
