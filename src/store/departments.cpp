@@ -200,6 +200,21 @@ std::string NameAndPatronymicOf(const StoreData& model, const std::string& surna
     return p ? model.departments[p.department].teachers[p.teacher].nameAndPatronymic : previous;
 }
 
+TeacherPosition FindTeacherByPrefix(const StoreData& model, const std::string& answer) {
+    if (answer.empty()) return {};
+    if (const TeacherPosition exact = FindTeacher(model, answer)) return exact;
+    TeacherPosition found;
+    for (int d = 1; d <= model.departments.size(); ++d) {
+        const Department& department = model.departments[d];
+        for (int t = 1; t <= department.teachers.size(); ++t)
+            if (department.teachers[t].surname.compare(0, answer.size(), answer) == 0) {
+                found = {d, t};
+                break;
+            }
+    }
+    return found;
+}
+
 // ---------------------------------------------------------------- teacher list commands
 
 bool AcceptText(Dialogs& dialogs, const std::string& text) {

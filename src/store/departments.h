@@ -81,6 +81,10 @@ struct TeacherPosition {
 };
 // The last teacher of that surname in list order; nothing is selected by it.
 TeacherPosition FindTeacher(const StoreData& model, const std::string& surname);
+// The teacher an answer to "Введите фамилию преподавателя" names: a teacher of
+// exactly that surname (the last), else within each department the first surname
+// that begins with the answer, a later department winning; none for an empty answer.
+TeacherPosition FindTeacherByPrefix(const StoreData& model, const std::string& answer);
 // nameAndPatronymic of the match, else `previous` unchanged.
 std::string NameAndPatronymicOf(const StoreData& model, const std::string& surname, const std::string& previous = "");
 // Every teacher's surname, to tell the names of the department lists from others; the

@@ -90,39 +90,22 @@ Cell WeekTableCell(const College& model, const Session& session, WeekView view, 
 
 void ChooseOtherTeacher(College& model, Session& session, Dialogs& dialogs) {
     const Teacher* current = CurrentTeacherOf(model, session);
-    const std::string def = current ? current->surname : "";
-    const std::string answer =
-        dialogs.Input("Переход к другому преподавателю", "Введите фамилию преподавателя", def);
-    if (answer.empty()) return;
-    // Each department with a matching teacher makes its first match current, so
-    // the last such department wins.
-    for (int d = 1; d <= model.departments.size(); ++d) {
-        const Department& dep = model.departments[d];
-        for (int t = 1; t <= dep.teachers.size(); ++t) {
-            const std::string& s = dep.teachers[t].surname;
-            if (answer.size() <= s.size() && s.compare(0, answer.size(), answer) == 0) {
-                session.sel.department = d;
-                session.sel.teacher = t;
-                break;
-            }
-        }
-    }
+    const std::optional<std::string> answer = dialogs.Ask(
+        "Переход к другому преподавателю", "Введите фамилию преподавателя", current ? current->surname : "");
+    if (answer) SelectTeacher(session, FindTeacherByPrefix(model, *answer));
 }
 
 void ChooseOtherRoom(College& model, Session& session, Dialogs& dialogs) {
     const std::string def = model.rooms.valid(session.sel.room) ? model.rooms[session.sel.room].number : "";
-    const std::string answer = dialogs.Input("Занятость другой аудитории", "Другая аудитория?", def);
-    if (answer.empty()) return;
-    for (int r = 1; r <= model.rooms.size(); ++r)
-        if (model.rooms[r].number == answer) session.sel.room = r;
+    const std::optional<std::string> answer = dialogs.Ask("Занятость другой аудитории", "Другая аудитория?", def);
+    if (answer && !answer->empty()) SelectRoom(session, RoomPosition(model, *answer));
 }
 
 void ChooseOtherGroup(College& model, Session& session, Dialogs& dialogs) {
     const std::string def = model.groups.valid(session.sel.group) ? model.groups[session.sel.group].number : "";
-    const std::string answer = dialogs.Input("Расписание другой группы", "Номер другой группы?", def);
-    if (answer.empty()) return;
-    for (int g = 1; g <= model.groups.size(); ++g)
-        if (model.groups[g].number == answer) session.sel.group = g;
+    const std::optional<std::string> answer = dialogs.Ask("Расписание другой группы", "Номер другой группы?", def);
+    if (!answer || answer->empty()) return;
+    if (const int g = GroupPosition(model, *answer)) session.sel.group = g;
 }
 
 void ChooseOtherSubject(College& model, Session& session, Dialogs& dialogs, WeekView view) {

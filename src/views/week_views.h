@@ -42,9 +42,10 @@ inline constexpr int kWeekRowHeight = 19;
 // Column widths of the view's day tables.
 const int* WeekColumnWidths(WeekView view);
 
-// The switch button: another teacher by surname prefix, another room or group by
-// exact name. Cancel returns the default and so keeps the subject; no match
-// keeps it too. The caller shows the view again.
+// "Переход к другому преподавателю" (the switch button of the week and large-day
+// views, the teacher prompt everywhere): the teacher FindTeacherByPrefix names.
+// Another room or group by exact name. Cancel, an empty answer or no match keep
+// the selection. The caller shows the view again.
 void ChooseOtherTeacher(College& model, Session& session, Dialogs& dialogs);
 void ChooseOtherRoom(College& model, Session& session, Dialogs& dialogs);
 void ChooseOtherGroup(College& model, Session& session, Dialogs& dialogs);

@@ -397,6 +397,7 @@ TEST(DayMenus, PracticeDayAndLimits) {
     EXPECT_EQ(DayTableCell(c.m(), c.session, 3, 5, 1).text, "");
 
     SetFirstLesson(c.m(), c.session, 2, 3);
+    EXPECT_EQ(ReadLines(c.m().config.autoFolder + "101.ogr")[3], "00100002000000") << "written without the last lesson";
     SetLastLesson(c.m(), c.session, 2, 6);
     EXPECT_EQ(ReadLines(c.m().config.autoFolder + "101.ogr")[3], "00100200000000");
 }

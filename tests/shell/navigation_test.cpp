@@ -13,6 +13,7 @@
 #include "shell/startup.h"
 #include "shell/summary.h"
 #include "timetable/specialisation.h"
+#include "views/week_views.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ TEST(Switch, ShowingScreensKeepsSelectionsAndSubstitutionNeedsAnAbsentTeacher) {
     EXPECT_EQ(screens.caption, "Замещение отсутствующих преподавателей - 1");
 }
 
-TEST(AskTeacher, PrefixSearchLastDepartmentWins) {
+TEST(TeacherPrompt, ExactSurnameElsePrefixSearchLastDepartmentWins) {
     struct Case {
         std::optional<std::string> answer;  // nullopt: Cancel
         int department, teacher;
@@ -253,6 +254,7 @@ TEST(AskTeacher, PrefixSearchLastDepartmentWins) {
         {"Ива", 2, 2},     //
         {"Иваш", 1, 2},    // only the first department has it
         {"Петров", 1, 3},  // exact surname
+        {"Иванов", 1, 1},  // an exact surname wins over "Иванова" of a later department
         {"ив", 3, 1},      // compared exactly: no match, selection stays
         {"Ивлевa", 3, 1},  // longer than any surname
         {"", 3, 1},        // empty answer changes nothing
@@ -274,7 +276,7 @@ TEST(AskTeacher, PrefixSearchLastDepartmentWins) {
         session.sel.teacher = 1;
         ScriptedDialogs dialogs;
         dialogs.Answer(c.answer);
-        AskTeacher(*m, session, dialogs);
+        ChooseOtherTeacher(*m, session, dialogs);
         EXPECT_EQ(session.sel.department, c.department) << c.answer.value_or("<cancel>");
         EXPECT_EQ(session.sel.teacher, c.teacher) << c.answer.value_or("<cancel>");
         ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -284,17 +286,19 @@ TEST(AskTeacher, PrefixSearchLastDepartmentWins) {
     }
 }
 
-TEST(AskTeacher, CancelKeepsTheTeacherEvenWhenALaterSurnameBeginsWithIt) {
+TEST(TeacherPrompt, CancelKeepsTheTeacherEvenWhenALaterSurnameBeginsWithIt) {
     auto m = SmallCollege();
     Session& session = m.session;
     m->departments[2].teachers.push_back(MakeTeacher("Ивашова-Петрова"));
     session.sel.department = 1;
     session.sel.teacher = 2;  // Ивашова
     ScriptedDialogs dialogs;
-    dialogs.Cancel();
-    AskTeacher(*m, session, dialogs);
-    EXPECT_EQ(session.sel.department, 1);
-    EXPECT_EQ(session.sel.teacher, 2);
+    dialogs.Cancel().Answer("Ивашова");  // then OK on the default: the exact surname wins
+    for (int box = 1; box <= 2; ++box) {
+        ChooseOtherTeacher(*m, session, dialogs);
+        EXPECT_EQ(session.sel.department, 1) << box;
+        EXPECT_EQ(session.sel.teacher, 2) << box;
+    }
 }
 
 TEST(Options, InitialValuesTogglesAndCheckMarks) {

@@ -40,7 +40,7 @@ TEST(MainWindow, StartsOnTheDemoCollegeWithTitleAndCheckMarks) {
     EXPECT_EQ(w.windowTitle().toStdString(),
               "Приозёрский колледж музыки и педагогики : Урокосет : 1-е полугодие : Главное меню : Сейчас идёт 2 урок");
     EXPECT_EQ(s.session.sel.screen, ScreenId::kMainMenu);
-    const char* captions[] = {"", "1-е полугодие", "2-е полугодие", "НОВЫЙ СЕМЕСТР (ТРЕНИРОВКА)", "Еще один семестр"};
+    const char* captions[] = {"", "1-е полугодие", "2-е полугодие", "Еще один семестр", "НОВЫЙ СЕМЕСТР (ТРЕНИРОВКА)"};
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(w.catalogAction(n)->text().toStdString(), captions[n]);
         EXPECT_EQ(w.catalogAction(n)->isChecked(), n == 1) << n;

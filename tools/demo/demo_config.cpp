@@ -5,9 +5,10 @@
 
 namespace {
 
-const char* const kCatalogFolders[5] = {"", "sem1\\", "sem2\\", "trenir\\", "sem3\\"};
-const char* const kCatalogCaptions[5] = {"", "1-е полугодие", "2-е полугодие", "НОВЫЙ СЕМЕСТР (ТРЕНИРОВКА)",
-                                         "Еще один семестр"};
+// Catalog 4 is the training catalog: its caption says so.
+const char* const kCatalogFolders[5] = {"", "sem1\\", "sem2\\", "sem3\\", "trenir\\"};
+const char* const kCatalogCaptions[5] = {"", "1-е полугодие", "2-е полугодие", "Еще один семестр",
+                                         "НОВЫЙ СЕМЕСТР (ТРЕНИРОВКА)"};
 
 }  // namespace
 
