@@ -16,6 +16,7 @@
 #include "base/textfile.h"
 #include "composition/auto_composition.h"
 #include "timetable/bells.h"
+#include "timetable/consistency.h"
 #include "views/week_cells.h"
 
 namespace {
@@ -26,7 +27,9 @@ int Usage() {
                  "  summary                 what the semester holds\n"
                  "  now                     the running lesson or break by the bell schedule\n"
                  "  week group|teacher|room KEY   the week-table cells of a group, teacher or room\n"
-                 "  compose GROUP           automatic composition of the group's whole-group lessons\n";
+                 "  compose GROUP           automatic composition of the group's whole-group lessons\n"
+                 "  check [--repair]        the timetables against the teachers' occupancy; exit 1 on any\n"
+                 "                          disagreement; --repair rewrites the codes 3 and 5 first\n";
     return 2;
 }
 
@@ -139,6 +142,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
+        if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
+            if (args.size() == 2)
+                for (const std::string& line : RepairOccupancy(*model)) std::cout << "исправлено: " << line << "\n";
+            const std::vector<std::string> found = CheckSemester(*model);
+            for (const std::string& line : found) std::cout << line << "\n";
+            return found.empty() ? 0 : 1;
+        }
     } catch (const FileError& e) {
         std::cerr << e.Describe() << "\n";
         return 1;

@@ -103,6 +103,8 @@ const std::vector<MenuItem> kItems = {
 
     {"Изменения", "Изменение выписки по группе", "", S::kExtractEdit, C::ShowScreen, false},
     {"Изменения", "Изменения специализации", "", S::kSpecialisation, C::SpecialisationEditing, false},
+    {"Изменения", "", "", S::kNone, C::ShowScreen, false},
+    {"Изменения", "Проверка расписания и занятости преподавателей", "", S::kNone, C::CheckSemester, false},
 
     {"Автомат", "Показ ограничителей - первого и последнего уроков", "", S::kGroupComposition, C::LimitsShown, true},
     {"Автомат", "Переключение формы отображения ограничителей", "", S::kNone, C::LimitsForm, false},

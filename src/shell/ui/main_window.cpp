@@ -1,5 +1,7 @@
 #include "shell/ui/main_window.h"
 
+#include "shell/summary.h"
+
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -69,6 +71,10 @@ void MainWindow::AddOwnCommands() {
     AddCommand(C::Exit, [this] { Exit(); });
     AddCommand(C::MainMenu, [this] { ::ShowMainMenu(*this); });
     AddCommand(C::ExtractPrompt, [this] { AskExtractGroup(app_.college, app_.session, app_.dialogs, *this); });
+    AddCommand(C::CheckSemester, [this] {
+        CheckSemesterCommand(app_.college, app_.dialogs);
+        Redraw();
+    });
     AddCommand(C::Hints, [this] {
         OptionCommand(app_.college, app_.session, *this, DisplayOption::Hints);
         ApplyHints(this, app_.session.options.hints);
