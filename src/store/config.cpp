@@ -11,9 +11,10 @@ std::string FolderFromConfig(const std::string& configured) {
 
 namespace {
 
-// A relative folder is taken from the work folder, as the original working folder would.
+// A relative folder, an empty one too, is taken from the work folder, as the
+// original working folder would.
 std::string FromWorkFolder(const AppConfig& config, const std::string& folder) {
-    if (folder.empty() || folder[0] == '/' || config.workFolder.empty() || config.workFolder == ".") return folder;
+    if ((!folder.empty() && folder[0] == '/') || config.workFolder.empty() || config.workFolder == ".") return folder;
     std::string base = config.workFolder;
     if (base.back() != '/') base += '/';
     return base + folder;

@@ -55,6 +55,17 @@ TEST(ConfigChain, BuildsEveryFolderAsPrefix) {
     EXPECT_FALSE(c.training());
 }
 
+TEST(ConfigChain, AnEmptyRootLineIsTheStartFolder) {
+    TempFolder dir;
+    WriteChain(dir, 1);
+    WriteLines(dir / "urk-jer.ini", {"", "root\\set\\", "conf"});
+    AppConfig c;
+    ReadConfigChain(c, dir.path());
+    EXPECT_EQ(c.rootFolder, dir.path() + "/");
+    EXPECT_EQ(c.settingsFolder, dir.path() + "/root/set/");
+    EXPECT_EQ(c.catalogs[1].caption, "Осень");
+}
+
 TEST(ConfigChain, ModeLineMustBeExact) {
     for (const char* mode : {"расписание", "Расписание ", "", "Просмотр"}) {
         TempFolder dir;

@@ -1,0 +1,106 @@
+// The companion program run as a user runs it: each command on the demo college,
+// its output, its exit code and its errors.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "common/fixtures.h"
+#include "demo/demo.h"
+
+namespace {
+
+struct CliRun {
+    int code = -1;
+    std::string out;  // stdout and stderr together, in the order written
+};
+
+// Runs urokoset-cli with `args` (already quoted for the shell).
+CliRun Cli(const std::string& args) {
+    CliRun r;
+    const std::string command = std::string("'") + URK_CLI_PATH + "' " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+struct DemoFolder {
+    TempFolder dir;
+    DemoFolder() { WriteDemoCollege(dir.path(), DemoOptions{}); }
+    std::string Dir() const { return "--dir '" + dir.path() + "' "; }
+};
+
+TEST(Companion, CommandsOutputsAndExitCodes) {
+    DemoFolder demo;
+    struct Case {
+        std::string args;
+        int code;
+        std::string contains;  // a line (or part of one) of the output
+    } cases[] = {
+        {"", 2, "usage: urokoset-cli"},
+        {"--help", 2, "commands:"},
+        {"frobnicate", 2, "usage: urokoset-cli"},
+        {"summary extra", 2, "usage: urokoset-cli"},
+        {"summary", 0, "title: Приозёрский колледж музыки и педагогики : Урокосет"},
+        {"--at '2024-09-02 10:00' now", 0, "today: 1\nnow: 600\nlesson: 2\nlesson minutes left: 10\n"},
+        {"--at 'tomorrow' now", 2, "--at: expected \"YYYY-MM-DD HH:MM\", got \"tomorrow\""},
+        {"week group 111", 0, "1\t6\tЛитература\t109\tРябинин\n"},
+        {"week teacher Абрикосов", 0, "4\t1\t151\tХоровой класс\tХ-3\n"},
+        {"week room 101", 0, "\n"},
+        {"week group 999", 1, "week: no group \"999\""},
+        {"week teacher Никто", 1, "week: no teacher \"Никто\""},
+        {"week pupil 111", 2, "usage: urokoset-cli"},
+        {"compose 999", 1, "compose: no group \"999\""},
+        {"check", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r = Cli(demo.Dir() + c.args);
+        EXPECT_EQ(r.code, c.code) << r.out;
+        EXPECT_NE(r.out.find(c.contains), std::string::npos) << r.out;
+    }
+    const CliRun check = Cli(demo.Dir() + "check");
+    EXPECT_EQ(check.out, "") << "the demo semester agrees with itself";
+}
+
+TEST(Companion, ABrokenFolderIsNamedAndExitsOne) {
+    TempFolder empty;
+    const CliRun r = Cli("--dir '" + empty.path() + "' summary");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "File not found\n" + empty.path() + "/urk-jer.ini\n");
+}
+
+TEST(Companion, ComposePrintsEachLessonAndCheckFindsAHandEdit) {
+    DemoFolder demo;
+    const CliRun composed = Cli(demo.Dir() + "compose 111");
+    EXPECT_EQ(composed.code, 0) << composed.out;
+    EXPECT_EQ(Cli(demo.Dir() + "check").code, 0) << "composition keeps the occupancy in step";
+    // The first teacher week file with a lesson loses its first "3".
+    const CliRun week = Cli(demo.Dir() + "week teacher Абрикосов");
+    ASSERT_EQ(week.code, 0);
+    const std::string zan = demo.dir.path() + "/urk/sem1/zanyatost/Абрикосов.zan";
+    std::vector<std::string> lines = ReadLines(zan);
+    ASSERT_EQ(lines.size(), 7u);
+    const size_t at = lines[4].find('3');
+    ASSERT_NE(at, std::string::npos);
+    lines[4][at] = '0';
+    WriteLines(zan, lines);
+    const CliRun found = Cli(demo.Dir() + "check");
+    EXPECT_EQ(found.code, 1);
+    EXPECT_NE(found.out.find("Абрикосов К.Д.: Четверг, " + std::to_string(at + 1) + " урок — группа "),
+              std::string::npos)
+        << found.out;
+    const CliRun repaired = Cli(demo.Dir() + "check --repair");
+    EXPECT_EQ(repaired.code, 0) << repaired.out;
+    EXPECT_NE(repaired.out.find("исправлено: Абрикосов К.Д.: Четверг"), std::string::npos);
+    EXPECT_EQ(ReadLines(zan)[4][at], '3');
+}
+
+}  // namespace
