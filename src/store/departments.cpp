@@ -48,10 +48,26 @@ std::string OccupancyFilePath(const StoreData& model, const Teacher& teacher) {
     return model.config.occupancyFolder + teacher.fileKey + ".zan";
 }
 
+namespace {
+
+// A damaged department file is refused, never read as "no departments" or "no
+// teachers": the extracts would then lose every teacher it names.
+void RequireMore(const TextReader& r, const std::string& what) {
+    if (r.AtEnd()) throw FileError("Файл обрывается: нет " + what, r.path());
+}
+
+std::string OfCount(const char* what, int n, long count) {
+    return std::string(what) + " " + std::to_string(n) + " из " + std::to_string(count);
+}
+
+}  // namespace
+
 void LoadDepartments(StoreData& model) {
     const std::string listPath = model.config.departmentsFolder + "kafedry.set";
     TextReader list = TextReader::Open(listPath);
+    if (list.AtEnd()) throw FileError("Файл пуст", listPath);
     long count = list.ReadInt();
+    if (count == 0) throw FileError("В списке кафедр нет ни одной кафедры", listPath);
     CheckCount(count, kMaxDepartments, listPath, "кафедр");
     // Entries are filled where they stay: a department holds a whole table of teachers.
     model.departments.clear();
@@ -59,9 +75,11 @@ void LoadDepartments(StoreData& model) {
     for (int i = 1; i <= count; ++i) {
         Department& d = model.departments[i];
         list.Skip();
+        RequireMore(list, OfCount("записи кафедры", i, count));
         d.title = list.ReadLine();
         d.extraTitle = list.ReadLine();
         d.shortTitle = list.ReadLine();
+        RequireMore(list, OfCount("ключа кафедры", i, count));
         d.fileKey = list.ReadLine();
         CheckFileKey(d.fileKey, listPath, "Ключ кафедры");
     }
@@ -73,19 +91,24 @@ void LoadDepartments(StoreData& model) {
         Department& d = model.departments[di];
         const std::string path = DepartmentFilePath(model, di);
         TextReader r = TextReader::Open(path);
+        if (r.AtEnd()) throw FileError("Файл пуст", path);
         r.Skip(2);
+        RequireMore(r, "числа преподавателей");
         long teachers = r.ReadInt();
         CheckCount(teachers, kMaxTeachers, path, "преподавателей кафедры");
         r.Skip();
         ++row;  // the department's heading row
         d.firstRow = 0;
         d.teachers.resize(static_cast<int>(teachers));
-        for (Teacher& t : d.teachers) {
+        for (int ti = 1; ti <= d.teachers.size(); ++ti) {
+            Teacher& t = d.teachers[ti];
+            RequireMore(r, OfCount("записи преподавателя", ti, teachers));
             t.surname = r.ReadLine();
             t.initials = r.ReadLine();
             t.nameAndPatronymic = r.ReadLine();
             t.fileKey = r.ReadLine();
             CheckFileKey(t.fileKey, path, "Ключ преподавателя");
+            RequireMore(r, OfCount("конца записи преподавателя", ti, teachers));
             t.kind = static_cast<int>(r.ReadInt());
             t.room = r.ReadLine();
             t.practiceHoursBudget = r.ReadReal();

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <map>
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
 
 #include "common/fixtures.h"
+#include "base/textfile.h"
 #include "demo/demo.h"
 
 namespace {
@@ -101,6 +104,48 @@ TEST(Companion, ComposePrintsEachLessonAndCheckFindsAHandEdit) {
     EXPECT_EQ(repaired.code, 0) << repaired.out;
     EXPECT_NE(repaired.out.find("исправлено: Абрикосов К.Д.: Четверг"), std::string::npos);
     EXPECT_EQ(ReadLines(zan)[4][at], '3');
+}
+
+// Every byte of every extract file, by name.
+std::map<std::string, std::string> Extracts(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/urk/sem1/vypiski"))
+        files[e.path().filename().string()] = ReadFileBytes(e.path().string());
+    return files;
+}
+
+TEST(Companion, ADamagedDepartmentFileStopsStartUpAndNoExtractChanges) {
+    struct Case {
+        const char* what;
+        std::string file;  // under the departments folder
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"empty list", "kafedry.set", "", "Файл пуст"},
+        {"garbage count", "kafedry.set", "\xFF\xFE\x00garbage\r\n", "Invalid numeric input"},
+        {"no departments", "kafedry.set", "0\r\n", "В списке кафедр нет ни одной кафедры"},
+        {"list ends early", "kafedry.set", "3\r\n-------\r\nКафедра\r\n", "Файл обрывается: нет"},
+        {"lone CR line ends", "kafedry.set", "2\r-------\rКафедра\r", "Файл обрывается: нет"},
+        {"empty department", "fortepiano.kaf", "", "Файл пуст"},
+        {"department ends early", "fortepiano.kaf",
+         "fortepiano\r\nФортепиано\r\n5\r\n-------\r\n"
+         "Иванов\r\nИ.И.\r\nИван Иванович\r\nivanov\r\n",
+         "Файл обрывается: нет"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DemoFolder demo;
+        const std::string folder = demo.dir.path() + "/urk/sem1/kafedry/";
+        const auto before = Extracts(demo.dir.path());
+        std::string bytes = c.bytes;
+        Utf8ToCp1251(c.bytes, bytes);
+        WriteFileAtomically(folder + c.file, c.what == std::string("garbage count") ? c.bytes : bytes);
+        const CliRun r = Cli(demo.Dir() + "summary");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(folder + c.file), std::string::npos) << "the file is named: " << r.out;
+        EXPECT_EQ(Extracts(demo.dir.path()), before);
+    }
 }
 
 }  // namespace
