@@ -81,6 +81,19 @@ bool TeacherAnswer(const College& m, const Session& session, const std::string& 
     return true;
 }
 
+// A typed number ("03" is 3); 0 for an empty answer. Any other text throws the
+// conversion error, which the error box shows.
+long NumberAnswer(const std::string& answer) { return answer.empty() ? 0 : ParseInteger(answer); }
+
+// Editing mode: a click or a right-click on cell (v, h) chooses it; state 700
+// only for an unplaced cell.
+void ChooseEditCell(Session& session, const Specialisation& s, int v, int h) {
+    SpecialisationScreenState& st = session.Get<SpecialisationScreenState>();
+    st.variant = v;
+    st.hour = h;
+    st.state = s.cell(v, h).placed() ? kSpecIdle : kSpecEditCell;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- texts and cells
@@ -279,9 +292,7 @@ void SpecialisationCellClick(College& m, Session& session, Dialogs& dialogs, int
     SpecialisationScreenState& st = St(m, session);
     SpecialisationCell& cell = s.cell(v, h);
     if (st.editing) {
-        st.variant = v;
-        st.hour = h;
-        st.state = cell.placed() ? kSpecIdle : kSpecEditCell;
+        ChooseEditCell(session, s, v, h);
         return;
     }
     if (cell.placed()) return;  // a placed cell cannot be chosen
@@ -430,6 +441,23 @@ int SpecialisationGroupClick(College& m, Session& session, int row) {
     return GroupPosition(m, Current(m, session).groups[row + 1]);
 }
 
+bool SpecialisationCellMenu(College& m, Session& session, int v, int h) {
+    if (!session.Get<SpecialisationScreenState>().editing) return false;
+    if (HasCurrent(m, session)) {
+        const Specialisation& s = Current(m, session);
+        if (v >= 1 && v <= s.variants && h >= 1 && h <= s.hours) ChooseEditCell(session, s, v, h);
+    }
+    return true;
+}
+
+bool SpecialisationGroupMenu(College& m, Session& session, int row) {
+    if (!session.Get<SpecialisationScreenState>().editing) return false;
+    SpecialisationGroupClick(m, session, row);
+    return true;
+}
+
+bool SpecialisationListMenu(const Session& session) { return session.Get<SpecialisationScreenState>().editing; }
+
 // ---------------------------------------------------------------- editing menu
 
 const char* SpecialisationCommandText(SpecialisationCommand c) {
@@ -456,11 +484,10 @@ bool AddSpecialisation(College& m, Session& session, Dialogs& dialogs) {
     if (m.specialisations.size() >= kMaxSpecialisations) return false;
     if (!dialogs.Confirm("Добавление ещё одной специализации", "Добавить ещё одну специализацию?")) return false;
     const std::string division = dialogs.Input("Отделение для новой специализации", "Отделение?", "");
-    const std::string course = dialogs.Input("Курс для новой специализации", "Курс?", "1");
+    const long course = NumberAnswer(dialogs.Input("Курс для новой специализации", "Курс?", "1"));
     const std::string group = dialogs.Input("Группа для новой специализации", "Группа?", "101");
-    if (division.empty() || group.empty()) return false;
-    if (course.size() != 1 || course[0] < '1' || course[0] > '5') return false;
-    const std::string key = division + "-" + course;
+    if (division.empty() || group.empty() || course < 1 || course > 5) return false;
+    const std::string key = division + "-" + std::to_string(course);
     for (const Specialisation& s : m.specialisations)
         if (s.key == key) return false;
     if (!AcceptText(dialogs, division) || !AcceptText(dialogs, group)) return false;
@@ -472,7 +499,7 @@ bool AddSpecialisation(College& m, Session& session, Dialogs& dialogs) {
     Specialisation s;
     s.key = key;
     s.division = division;
-    s.course = course[0] - '0';
+    s.course = static_cast<int>(course);
     s.day = 1;
     s.hours = 2;
     s.variants = 1;
@@ -497,12 +524,10 @@ bool DeleteSpecialisation(College& m, Session& session, Dialogs& dialogs) {
     return true;
 }
 
-}  // namespace
-
-bool RunSpecialisationCommand(College& m, Session& session, Dialogs& dialogs, SpecialisationCommand command) {
+// The items that change the current specialisation. True when something changed.
+bool ChangeCurrent(College& m, Session& session, Dialogs& dialogs, SpecialisationCommand command) {
     using C = SpecialisationCommand;
     SpecialisationScreenState& st = St(m, session);
-    if (!st.editing || !HasCurrent(m, session)) return false;
     Specialisation& s = Current(m, session);
     const bool cellChosen = st.variant >= 1 && st.variant <= s.variants && st.hour >= 1 && st.hour <= s.hours;
     bool changed = false;
@@ -544,8 +569,9 @@ bool RunSpecialisationCommand(College& m, Session& session, Dialogs& dialogs, Sp
         case C::TeacherForCell: {
             if (!cellChosen || s.cell(st.variant, st.hour).placed()) return false;
             SpecialisationCell& cell = s.cell(st.variant, st.hour);
-            const std::string answer = dialogs.Input("Замена преподавателя", "Новый преподаватель?", cell.teacher);
-            changed = TeacherAnswer(m, session, answer, cell);
+            const std::optional<std::string> answer =
+                dialogs.Ask("Замена преподавателя", "Новый преподаватель?", cell.teacher);
+            changed = answer && TeacherAnswer(m, session, *answer, cell);  // Cancel changes nothing
             break;
         }
         case C::TeacherForVariant: {
@@ -557,9 +583,10 @@ bool RunSpecialisationCommand(College& m, Session& session, Dialogs& dialogs, Sp
             std::string def = kUnknownTeacher;
             for (int h = s.hours; h >= 1; --h)
                 if (s.cell(st.variant, h).teacher != kUnknownTeacher) def = s.cell(st.variant, h).teacher;
-            const std::string answer = dialogs.Input("Преподаватель на весь столбец", "Новый преподаватель?", def);
+            const std::optional<std::string> answer =
+                dialogs.Ask("Преподаватель на весь столбец", "Новый преподаватель?", def);
             SpecialisationCell cell;
-            if (!TeacherAnswer(m, session, answer, cell)) return false;
+            if (!answer || !TeacherAnswer(m, session, *answer, cell)) return false;  // Cancel changes nothing
             for (int h = 1; h <= s.hours; ++h) s.cell(st.variant, h) = cell;
             changed = true;
             break;
@@ -568,10 +595,12 @@ bool RunSpecialisationCommand(College& m, Session& session, Dialogs& dialogs, Sp
             if (AnyPlaced(s)) return false;
             if (!dialogs.Confirm("Изменение дня недели для специализации", "Изменить день недели для специализации?"))
                 return false;
-            const std::string answer =
-                dialogs.Input("Изменение дня недели", "День для специализации?", std::to_string(s.day));
-            if (answer.size() != 1 || answer[0] < '1' || answer[0] > '6') return false;
-            s.day = answer[0] - '0';
+            const std::optional<std::string> answer =
+                dialogs.Ask("Изменение дня недели", "День для специализации?", std::to_string(s.day));
+            if (!answer) return false;  // Cancel changes nothing
+            const long day = NumberAnswer(*answer);
+            if (day < 1 || day > kDays) return false;
+            s.day = static_cast<int>(day);
             changed = true;
             break;
         }
@@ -592,9 +621,20 @@ bool RunSpecialisationCommand(College& m, Session& session, Dialogs& dialogs, Sp
             changed = true;
             break;
         }
-        case C::AddSpecialisation: changed = AddSpecialisation(m, session, dialogs); break;
+        case C::AddSpecialisation: break;  // no current one needed: RunSpecialisationCommand adds it
         case C::DeleteSpecialisation: changed = DeleteSpecialisation(m, session, dialogs); break;
     }
+    return changed;
+}
+
+}  // namespace
+
+bool RunSpecialisationCommand(College& m, Session& session, Dialogs& dialogs, SpecialisationCommand command) {
+    if (!St(m, session).editing) return false;
+    // Adding needs no current specialisation, so an empty list gets its first one.
+    const bool changed = command == SpecialisationCommand::AddSpecialisation
+                             ? AddSpecialisation(m, session, dialogs)
+                             : HasCurrent(m, session) && ChangeCurrent(m, session, dialogs, command);
     if (!changed) return false;
     Idle(m, session);
     Commit(m, session);

@@ -74,6 +74,12 @@ void OtherSpecialisationRoom(College& model, Session& session, Dialogs& dialogs)
 // A click in the groups table: chooses the row; in placing mode returns the
 // group's position for the group composition screen (0 otherwise).
 int SpecialisationGroupClick(College& model, Session& session, int row);
+// Right-clicks. The context menus open only in editing mode (true); there a
+// right-click on a cell or a group first chooses it, as a click does. Outside
+// editing mode a right-click does nothing (false).
+bool SpecialisationCellMenu(College& model, Session& session, int variant, int hour);
+bool SpecialisationGroupMenu(College& model, Session& session, int row);
+bool SpecialisationListMenu(const Session& session);
 
 // ---------------------------------------------------------------- editing menu
 
@@ -82,6 +88,9 @@ enum class SpecialisationCommand {
     AddGroup, RemoveGroup, AddSpecialisation, DeleteSpecialisation
 };
 const char* SpecialisationCommandText(SpecialisationCommand command);
-// Runs a context-menu item in editing mode; a failed condition or a cancelled
-// confirmation does nothing. True when something changed.
+// Runs a context-menu item in editing mode; a failed condition, a cancelled
+// confirmation or a cancelled input box does nothing. Adding a specialisation
+// needs no current one (the list may be empty); every other item does. A typed
+// day or course that is no number throws the conversion error. True when
+// something changed.
 bool RunSpecialisationCommand(College& model, Session& session, Dialogs& dialogs, SpecialisationCommand command);

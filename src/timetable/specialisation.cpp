@@ -79,7 +79,7 @@ void ReadSpecialisations(TimetableData& model, Table<Specialisation, kMaxSpecial
         long day = r.ReadInt();
         CheckRange(day, 1, kDays, path, "день недели");
         s.day = static_cast<int>(day);
-        r.ReadInt();  // hours: those of spec.set count
+        r.Skip();  // the hours: those of spec.set count, whatever this line holds
         long variants = r.ReadInt();
         CheckRange(variants, 1, kMaxSpecialisationVariants, path, "варианты");
         s.variants = static_cast<int>(variants);

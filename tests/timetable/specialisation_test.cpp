@@ -72,6 +72,29 @@ TEST(Specialisations, SavedFilesReadBackTheSame) {
     EXPECT_EQ(c.m().specialisations[2].cell(1, 1).room, "Малый зал");
 }
 
+TEST(Specialisations, TheHoursLineOfASpeFileIsNotRead) {
+    SpecialisationFiles c;
+    const std::string f = c.m().config.specialisationFolder;
+    WriteLines(f + "Ф-2.spe", {"Ф-2", "3", "x", "1", "-------", "1", "Сидоров", "Зал", "4", "-------"});
+    LoadSpecialisations(c.m());
+    ASSERT_EQ(c.m().specialisations.size(), 2);
+    EXPECT_EQ(c.m().specialisations[2].hours, 1);
+    EXPECT_EQ(c.m().specialisations[2].variants, 1);
+    EXPECT_EQ(c.m().specialisations[2].cell(1, 1).room, "Зал");
+    // An empty line 3 is skipped as well, not read over into the variants.
+    WriteLines(f + "Ф-2.spe", {"Ф-2", "3", "", "1", "-------", "1", "Сидоров", "Зал", "4", "-------"});
+    LoadSpecialisations(c.m());
+    EXPECT_EQ(c.m().specialisations[2].cell(1, 1).lesson, 4);
+}
+
+TEST(Specialisations, AnEmptyListLoads) {
+    SpecialisationFiles c;
+    WriteLines(c.m().config.specialisationFolder + "spec.set", {"0", "---"});
+    LoadSpecialisations(c.m());
+    EXPECT_EQ(c.m().specialisations.size(), 0);
+    EXPECT_EQ(c.m().specialisationDay[1], 0);
+}
+
 TEST(Specialisations, FindLessonTakesTheLastMatchAndKeepsTheSelection) {
     SpecialisationFiles c;
     LoadSpecialisations(c.m());

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "common/fixtures.h"
 #include "demo/demo.h"
@@ -10,6 +15,7 @@
 #include "shell/ui/screens.h"
 #include "composition/specialisation_edit.h"
 #include "composition/ui/specialisation_screen.h"
+#include "timetable/specialisation.h"
 #include "views/large_day.h"
 #include "views/ui/large_day_screen.h"
 #include "views/ui/week_screen.h"
@@ -39,6 +45,15 @@ bool FindTeacherWith(College& m, Session& session, char code) {
                     session.sel.day = day;
                     return true;
                 }
+    return false;
+}
+
+// The first cell (variant v, hour h) of `sp` that is placed or, as asked, not; false when none.
+bool FirstCell(const Specialisation& sp, bool placed, int& v, int& h) {
+    for (v = 1; v <= sp.variants; ++v)
+        for (h = 1; h <= sp.hours; ++h)
+            if (sp.cell(v, h).placed() == placed) return true;
+    v = h = 0;
     return false;
 }
 
@@ -111,12 +126,8 @@ TEST(SpecialisationScreenWidget, PlacedLessonShowsOnTheTeachersWeek) {
     // Give hour 1 of variant 1 a known teacher and an unlisted room, then place it
     // at a lesson where no group of the block has a lesson.
     SwitchSpecialisationEditing(m, session);
-    Specialisation& sp = m.specialisations[session.sel.specialisation];
     int v = 0, h = 0;
-    for (int vv = 1; vv <= sp.variants && !v; ++vv)
-        for (int hh = 1; hh <= sp.hours && !v; ++hh)
-            if (!sp.cell(vv, hh).placed()) v = vv, h = hh;
-    ASSERT_NE(v, 0);
+    ASSERT_TRUE(FirstCell(m.specialisations[session.sel.specialisation], false, v, h));
     const Teacher& t = m.departments[1].teachers[1];
     const std::string surname = t.surname;
     SpecialisationCellClick(m, session, s.dialogs, v, h);
@@ -171,11 +182,9 @@ TEST(SpecialisationScreenWidget, RoomModeShowsTheRoomTablesOfItsLayout) {
     auto* screen = s.Show<SpecialisationScreen>(ScreenId::kSpecialisation);
     ASSERT_NE(screen, nullptr);
     const Specialisation& sp = m.specialisations[session.sel.specialisation];
-    int v = 0, lesson = 0;
-    for (int vv = 1; vv <= sp.variants && !v; ++vv)
-        for (int h = 1; h <= sp.hours && !v; ++h)
-            if (sp.cell(vv, h).placed()) v = vv, lesson = sp.cell(vv, h).lesson;
-    ASSERT_NE(v, 0);
+    int v = 0, h = 0;
+    ASSERT_TRUE(FirstCell(sp, true, v, h));
+    const int lesson = sp.cell(v, h).lesson;
     SwitchSpecialisationRoomMode(m, session);
     SpecialisationLessonClick(m, session, v, lesson);
     screen->Fill();
@@ -187,4 +196,119 @@ TEST(SpecialisationScreenWidget, RoomModeShowsTheRoomTablesOfItsLayout) {
               QRect(layout.parts[0].gridLeft, layout.parts[0].gridTop, layout.parts[0].gridWidth,
                     layout.parts[0].gridHeight));
     s.Shot(screen, "specialisation_rooms");
+}
+
+namespace {
+
+// The texts of the context menu that the next right-click opens; `inMenu` runs on
+// it before it is closed. A right-click that opens no menu leaves `texts` empty.
+struct NextMenu {
+    std::vector<std::string> texts;
+    std::function<void(QMenu&)> inMenu;
+    QObject alive;  // a timer that has not fired when this ends is dropped with it
+    void Arm() {
+        QTimer::singleShot(0, &alive, [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* a : menu->actions()) texts.push_back(a->text().toStdString());
+            if (inMenu) inMenu(*menu);
+            menu->close();
+        });
+    }
+};
+
+void RightClick(DrawnGrid* grid, QPoint at) {
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, at);
+    QApplication::processEvents();
+}
+
+// The bytes of "spec.set" and of specialisation `index`'s file.
+using SpecialisationFiles = std::pair<std::string, std::string>;
+SpecialisationFiles ReadSpecialisationFiles(const College& m, int index) {
+    return {ReadFileBytes(m.config.specialisationFolder + "spec.set"),
+            ReadFileBytes(m.config.specialisationFolder + m.specialisations[index].key + ".spe")};
+}
+
+}  // namespace
+
+TEST(SpecialisationScreenWidget, RightClickOnTheCellTableOutsideEditingDoesNothing) {
+    Demo s;
+    College& m = *s.model;
+    Session& session = s.session;
+    auto* screen = s.Show<SpecialisationScreen>(ScreenId::kSpecialisation);
+    ASSERT_NE(screen, nullptr);
+    const Specialisation& sp = m.specialisations[session.sel.specialisation];
+    int v = 0, h = 0;
+    ASSERT_TRUE(FirstCell(sp, false, v, h));
+    const SpecialisationFiles before = ReadSpecialisationFiles(m, session.sel.specialisation);
+    const std::string room = sp.cell(v, h).room;
+    const SpecialisationScreenState& st = session.Get<SpecialisationScreenState>();
+    // Hour mode, then room mode, where a click would open "Изменение аудитории".
+    s.dialogs.Answer("Зал 99");
+    for (bool roomMode : {false, true}) {
+        if (st.roomMode != roomMode) SwitchSpecialisationRoomMode(m, session);
+        screen->Fill();
+        NextMenu menu;
+        menu.Arm();
+        RightClick(screen->cellTable(), screen->cellTable()->CellRect(h, v).center());
+        EXPECT_TRUE(menu.texts.empty()) << "room mode " << roomMode;
+        EXPECT_EQ(st.state, kSpecIdle) << "room mode " << roomMode;
+    }
+    EXPECT_TRUE(s.dialogs.shown.empty()) << s.dialogs.shown.front().caption;
+    EXPECT_EQ(ReadSpecialisationFiles(m, session.sel.specialisation), before);
+    EXPECT_EQ(sp.cell(v, h).room, room);
+
+    // In editing mode the right-click chooses the cell and opens the cell table's menu.
+    SwitchSpecialisationEditing(m, session);
+    screen->Fill();
+    NextMenu menu;
+    menu.Arm();
+    RightClick(screen->cellTable(), screen->cellTable()->CellRect(h, v).center());
+    ASSERT_EQ(menu.texts.size(), 6u);
+    EXPECT_EQ(menu.texts[4], "Преподаватель - на 1 урок");
+    EXPECT_EQ(st.state, kSpecEditCell);
+    EXPECT_EQ(st.variant, v);
+    EXPECT_EQ(st.hour, h);
+    EXPECT_TRUE(s.dialogs.shown.empty());
+    EXPECT_EQ(ReadSpecialisationFiles(m, session.sel.specialisation), before);
+}
+
+TEST(SpecialisationScreenWidget, AnEmptyListsMenuAddsTheFirstSpecialisation) {
+    Demo s;
+    College& m = *s.model;
+    Session& session = s.session;
+    WriteFileAtomically(m.config.specialisationFolder + "spec.set", "0\r\n---\r\n");
+    LoadSpecialisations(m);
+    ASSERT_EQ(m.specialisations.size(), 0);
+    auto* screen = s.Show<SpecialisationScreen>(ScreenId::kSpecialisation);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->list()->rowCount(), 1);  // the header alone
+    // Below the header there is no cell, and the menu opens all the same.
+    const QRect header = screen->list()->CellRect(0, 1);
+    const QPoint below(header.center().x(), header.bottom() + 3 * header.height());
+
+    NextMenu outside;  // outside editing mode, nothing
+    outside.Arm();
+    RightClick(screen->list(), below);
+    EXPECT_TRUE(outside.texts.empty());
+
+    SwitchSpecialisationEditing(m, session);
+    screen->Fill();
+    s.dialogs.ConfirmWith(true).Answer("Фортепиано").Answer("2").Answer(m.groups[1].number);
+    NextMenu menu;
+    menu.inMenu = [](QMenu& shown) {
+        for (QAction* a : shown.actions())
+            if (a->text() == QString::fromUtf8("Добавить ещё одну специализацию") && a->isEnabled()) a->trigger();
+    };
+    menu.Arm();
+    RightClick(screen->list(), below);
+    ASSERT_EQ(menu.texts.size(), 3u);
+    EXPECT_EQ(menu.texts[0], "Добавить ещё одну специализацию");
+    ASSERT_EQ(m.specialisations.size(), 1);
+    EXPECT_EQ(m.specialisations[1].key, "Фортепиано-2");
+    EXPECT_EQ(session.sel.specialisation, 1);
+    EXPECT_EQ(screen->list()->rowCount(), 2);
+    EXPECT_EQ(ReadLines(m.config.specialisationFolder + "spec.set")[0], "1");
+    EXPECT_EQ(s.dialogs.Pending(), 0u);
+    s.Shot(screen, "specialisation_first");
 }

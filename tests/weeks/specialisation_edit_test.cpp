@@ -336,6 +336,138 @@ TEST(SpecialisationEditing, RemovingTheSecondOfThreeKeepsTheThird) {
     EXPECT_FALSE(RunSpecialisationCommand(c.m(), c.session, c.dialogs, SpecialisationCommand::DeleteSpecialisation));
 }
 
+TEST(SpecialisationEditing, AnEmptyListGetsItsFirstSpecialisation) {
+    Editing c;
+    const std::string list = c.m().config.specialisationFolder + "spec.set";
+    WriteLines(list, {"0", "---"});
+    RemoveFile(c.SpeFile("Ф-1"));
+    LoadSpecialisations(c.m());
+    ASSERT_EQ(c.m().specialisations.size(), 0);
+    using C = SpecialisationCommand;
+    // Every other item needs a current specialisation and asks nothing.
+    for (C cmd : {C::AddVariant, C::ChangeDay, C::AddGroup, C::TeacherForCell, C::DeleteSpecialisation})
+        EXPECT_FALSE(c.Run(cmd)) << SpecialisationCommandText(cmd);
+    EXPECT_TRUE(c.dialogs.shown.empty());
+
+    c.dialogs.ConfirmWith(true).Answer("Ф").Answer("3").Answer("101");
+    ASSERT_TRUE(c.Run(C::AddSpecialisation));
+    ASSERT_EQ(c.m().specialisations.size(), 1);
+    EXPECT_EQ(c.session.sel.specialisation, 1);
+    EXPECT_EQ(c.Spec().key, "Ф-3");
+    EXPECT_EQ(ReadLines(list),
+              (std::vector<std::string>{"1", "---", "Ф-3", "Ф", "3", "2", "1", "101", "---"}));
+    EXPECT_EQ(ReadLines(c.SpeFile("Ф-3"))[0], "Ф-3");
+    EXPECT_EQ(c.m().specialisationDay[1], 1);
+}
+
+TEST(SpecialisationEditing, AddingStopsAtTwelve) {
+    Editing c;
+    for (int course = 2; c.m().specialisations.size() < kMaxSpecialisations; ++course) {
+        Specialisation s = c.m().specialisations[1];
+        s.key = "Д" + std::to_string(course) + "-1";
+        s.division = "Д" + std::to_string(course);
+        c.m().specialisations.push_back(s);
+    }
+    c.SaveAll();
+    EXPECT_FALSE(c.Run(SpecialisationCommand::AddSpecialisation));
+    EXPECT_TRUE(c.dialogs.shown.empty());
+}
+
+// The cell table's right-click: outside editing mode nothing, in any placing state.
+TEST(SpecialisationEditing, RightClickOutsideEditingDoesNothing) {
+    SpecScreen c;
+    College& m = c.m();
+    Session& session = c.session;
+    SpecialisationScreenState& st = session.Get<SpecialisationScreenState>();
+    const std::string spe = ReadFileBytes(c.SpeFile("Ф-1"));
+    for (bool roomMode : {false, true}) {
+        st.roomMode = roomMode;
+        EXPECT_FALSE(SpecialisationCellMenu(m, session, 1, 2));
+        EXPECT_EQ(st.state, kSpecIdle);
+        EXPECT_EQ(st.variant, 0);
+        EXPECT_FALSE(SpecialisationGroupMenu(m, session, 1));
+        EXPECT_EQ(st.group, 1);
+        EXPECT_FALSE(SpecialisationListMenu(session));
+    }
+    EXPECT_TRUE(c.dialogs.shown.empty());
+    EXPECT_EQ(ReadFileBytes(c.SpeFile("Ф-1")), spe);
+
+    // In editing mode it chooses the cell or the group, and the menu opens.
+    SwitchSpecialisationEditing(m, session);
+    EXPECT_TRUE(SpecialisationCellMenu(m, session, 2, 1));
+    EXPECT_EQ(st.state, kSpecEditCell);
+    EXPECT_EQ(st.variant, 2);
+    EXPECT_EQ(st.hour, 1);
+    EXPECT_TRUE(SpecialisationGroupMenu(m, session, 1));
+    EXPECT_EQ(st.group, 2);
+    EXPECT_TRUE(SpecialisationListMenu(session));
+    EXPECT_TRUE(c.dialogs.shown.empty());
+}
+
+TEST(SpecialisationEditing, CancelOnATeacherBoxChangesNothing) {
+    Editing c;
+    using C = SpecialisationCommand;
+    const std::string list = ReadFileBytes(c.m().config.specialisationFolder + "spec.set");
+    const std::string spe = ReadFileBytes(c.SpeFile("Ф-1"));
+    c.Choose(1, 1);
+    c.dialogs.Cancel();
+    EXPECT_FALSE(c.Run(C::TeacherForCell));
+    EXPECT_EQ(c.dialogs.shown.back().caption, "Замена преподавателя");
+    c.Choose(1, 2);
+    c.dialogs.ConfirmWith(true).Cancel();
+    EXPECT_FALSE(c.Run(C::TeacherForVariant));
+    EXPECT_EQ(c.dialogs.shown.back().caption, "Преподаватель на весь столбец");
+    EXPECT_EQ(c.dialogs.Pending(), 0u);
+    for (int h = 1; h <= 2; ++h) {
+        EXPECT_EQ(c.Spec().cell(1, h).teacher, "Сидоров");
+        EXPECT_EQ(c.Spec().cell(1, h).room, "12");
+    }
+    EXPECT_EQ(ReadFileBytes(c.m().config.specialisationFolder + "spec.set"), list);
+    EXPECT_EQ(ReadFileBytes(c.SpeFile("Ф-1")), spe);
+
+    // OK with the offered teacher still assigns it again, without its room.
+    c.Choose(1, 1);
+    c.dialogs.Answer("Сидоров");
+    EXPECT_TRUE(c.Run(C::TeacherForCell));
+    EXPECT_EQ(c.Spec().cell(1, 1).room, "-");
+}
+
+TEST(SpecialisationEditing, DayAndCourseAnswersAreNumbers) {
+    Editing c;
+    using C = SpecialisationCommand;
+    const std::string spe = ReadFileBytes(c.SpeFile("Ф-1"));
+    // "x" is no number: the conversion message in the error box, nothing changed.
+    c.dialogs.ConfirmWith(true).Answer("x");
+    EXPECT_FALSE(RunReported(c.dialogs, [&] { c.Run(C::ChangeDay); }));
+    EXPECT_EQ(c.dialogs.shown.back().kind, "error");
+    EXPECT_EQ(c.dialogs.shown.back().text, "'x' is not a valid integer value");
+    EXPECT_EQ(c.Spec().day, 2);
+    EXPECT_EQ(ReadFileBytes(c.SpeFile("Ф-1")), spe);
+    // Cancel and an empty answer change nothing.
+    c.dialogs.ConfirmWith(true).Cancel();
+    EXPECT_FALSE(c.Run(C::ChangeDay));
+    c.dialogs.ConfirmWith(true).Answer("");
+    EXPECT_FALSE(c.Run(C::ChangeDay));
+    EXPECT_EQ(ReadFileBytes(c.SpeFile("Ф-1")), spe);
+    // "03" is day 3.
+    c.dialogs.ConfirmWith(true).Answer("03");
+    EXPECT_TRUE(c.Run(C::ChangeDay));
+    EXPECT_EQ(c.Spec().day, 3);
+    EXPECT_EQ(ReadLines(c.SpeFile("Ф-1"))[1], "3");
+
+    // The course alike: "x" is reported as soon as it is typed, "03" is course 3.
+    c.dialogs.ConfirmWith(true).Answer("Ф").Answer("x");
+    EXPECT_FALSE(RunReported(c.dialogs, [&] { c.Run(C::AddSpecialisation); }));
+    EXPECT_EQ(c.dialogs.shown.back().text, "'x' is not a valid integer value");
+    EXPECT_EQ(c.m().specialisations.size(), 1);
+    c.dialogs.ConfirmWith(true).Answer("Ф").Answer("03").Answer("101");
+    EXPECT_TRUE(c.Run(C::AddSpecialisation));
+    EXPECT_EQ(c.Spec().key, "Ф-3");
+    EXPECT_EQ(c.Spec().course, 3);
+    EXPECT_TRUE(FileExists(c.SpeFile("Ф-3")));
+    EXPECT_EQ(c.dialogs.Pending(), 0u);
+}
+
 TEST(SpecialisationScreenCells, TitleListAndTablesShowTheBlock) {
     SpecScreen c;
     College& m = c.m();

@@ -47,7 +47,6 @@ void SpecialisationScreen::ContextMenu(const QPoint& pos, std::initializer_list<
     for (int c : commands) {
         auto command = static_cast<SpecialisationCommand>(c);
         QAction* a = menu.addAction(Q(SpecialisationCommandText(command)));
-        a->setEnabled(app_.session.Get<SpecialisationScreenState>().editing);
         connect(a, &QAction::triggered, this,
                 [this, command] { Run([&] { RunSpecialisationCommand(app_.college, app_.session, app_.dialogs, command); }); });
     }
@@ -70,9 +69,13 @@ void SpecialisationScreen::LayOut() {
     connect(list_, &DrawnGrid::cellClicked, this, [this](int r, int) {
         if (r >= 1) Run([this, r] { SelectSpecialisation(app_.college, app_.session, r); });
     });
-    connect(list_, &DrawnGrid::cellContextMenu, this, [this](int, int, const QPoint& pos) {
-        ContextMenu(pos, {int(C::AddSpecialisation), int(C::DeleteSpecialisation), int(C::ChangeDay)});
-    });
+    // Anywhere on the list, rows or the space below them: an empty list has only its header.
+    auto listMenu = [this](const QPoint& pos) {
+        if (SpecialisationListMenu(app_.session))
+            ContextMenu(pos, {int(C::AddSpecialisation), int(C::DeleteSpecialisation), int(C::ChangeDay)});
+    };
+    connect(list_, &DrawnGrid::cellContextMenu, this, [listMenu](int, int, const QPoint& pos) { listMenu(pos); });
+    connect(list_, &DrawnGrid::contextMenuOutsideCells, this, listMenu);
 
     auto* groupsCaption = new QLabel("Группы:", this);
     groupsCaption->setGeometry(10, 310, 200, 18);
@@ -89,7 +92,8 @@ void SpecialisationScreen::LayOut() {
         Fill();
     });
     connect(groups_, &DrawnGrid::cellContextMenu, this, [this](int r, int, const QPoint& pos) {
-        SpecialisationGroupClick(app_.college, app_.session, r);
+        if (!SpecialisationGroupMenu(app_.college, app_.session, r)) return;
+        Fill();
         ContextMenu(pos, {int(C::AddGroup), int(C::RemoveGroup)});
     });
 
@@ -100,7 +104,7 @@ void SpecialisationScreen::LayOut() {
         if (r >= 1 && c >= 1) Run([this, r, c] { SpecialisationCellClick(app_.college, app_.session, app_.dialogs, c, r); });
     });
     connect(cells_, &DrawnGrid::cellContextMenu, this, [this](int r, int c, const QPoint& pos) {
-        if (r >= 1 && c >= 1) SpecialisationCellClick(app_.college, app_.session, app_.dialogs, c, r);
+        if (!SpecialisationCellMenu(app_.college, app_.session, c, r)) return;
         Fill();
         ContextMenu(pos, {int(C::AddVariant), int(C::RemoveVariant), int(C::AddHour), int(C::RemoveHour),
                           int(C::TeacherForCell), int(C::TeacherForVariant)});

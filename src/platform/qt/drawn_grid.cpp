@@ -146,4 +146,5 @@ void DrawnGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 void DrawnGrid::contextMenuEvent(QContextMenuEvent* e) {
     int r, c;
     if (CellAt(e->pos(), r, c)) emit cellContextMenu(r, c, e->globalPos());
+    else emit contextMenuOutsideCells(e->globalPos());
 }

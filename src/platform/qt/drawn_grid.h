@@ -1,5 +1,6 @@
 // A grid whose cells are drawn from a cell function: {text, font, colours, offset}.
-// Reports clicks, double clicks and context-menu requests as (row, column).
+// Reports clicks, double clicks and context-menu requests as (row, column);
+// a context-menu request on no cell is reported on its own.
 #pragma once
 #include <QAbstractScrollArea>
 #include <functional>
@@ -37,6 +38,7 @@ signals:
     void cellClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
     void cellContextMenu(int row, int column, const QPoint& globalPos);
+    void contextMenuOutsideCells(const QPoint& globalPos);  // a context-menu request on no cell
 
 protected:
     void paintEvent(QPaintEvent*) override;
