@@ -2,6 +2,7 @@
 #include "platform/qt/guarded_application.h"
 #include <clocale>
 
+#include "platform/qt/program_setup.h"
 #include "platform/qt/qt_dialogs.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Урокосет");
+    SetUpProgram(app);
     // Reals in files use the user's decimal separator; the program's own number
     // conversions stay in the C locale.
     SetDecimalSeparator(DecimalSeparatorFromLocale());
