@@ -456,6 +456,15 @@ StatusTexts CompositionStatusTexts(const College& m, const Session& session, Com
     return t;
 }
 
+std::string CompositionRefusalNote(const Session& session) {
+    const CompositionState& st = session.Get<CompositionState>();
+    std::string note;
+    if (st.chooserMode != 1 || !IsRefusal(st.shownStatus)) return note;
+    for (const std::string& line : st.lines)
+        if (!line.empty()) note += (note.empty() ? "" : "\n") + line;
+    return note;
+}
+
 Colour StatusLineColour(CompositionStatus status, int line) {
     if (line == 1) return status == kStatusLessonChosen ? kFuchsia : kBlack;
     if (IsRefusal(status)) return kRed;

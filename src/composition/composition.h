@@ -106,6 +106,10 @@ struct StatusTexts {
     std::string caption;
 };
 StatusTexts CompositionStatusTexts(const College& model, const Session& session, CompositionStatus status);
+// While the division tables (chooser mode 1) hide the status lines, a refusal that
+// the last redraw took is shown at the clicked cell instead: its lines that are
+// not empty, one a line. "" in mode 2 and for any code that is no refusal.
+std::string CompositionRefusalNote(const Session& session);
 // Colour of status line 1..3 for the code shown.
 Colour StatusLineColour(CompositionStatus status, int line);
 // The screen's own caption: "Составление расписания - Группа ..." of the current group.

@@ -226,6 +226,32 @@ TEST(StatusTexts, LinesAndCaptionRepeats) {
               "Составление расписания - Группа 101 - Фортепиано - 2 курс : Инструментальное исполнительство");
 }
 
+// With the status lines hidden by the division tables a refusal becomes a note at
+// the clicked cell; modes and results are no refusals, and mode 2 shows the lines.
+TEST(StatusTexts, RefusalNoteWhileTheStatusLinesAreHidden) {
+    struct Case {
+        int line, column;
+        bool placeOnTakenLesson;
+        int chooserMode;
+        const char* note;
+    } cases[] = {
+        {C::kSplit, 2, false, 1,
+         "Фортепиано - Петров / Сидоров\nПопытка постановки дисциплины в расписание для группы\n"
+         "Эта дисциплина ставится в расписание только по подгруппам!"},
+        {C::kWhole, 2, true, 1, "Сольфеджио - Иванова\nПопытка постановки дисциплины в расписание\nЭтот урок уже занят!"},
+        {C::kWhole, 2, true, 2, ""},
+        {C::kWhole, 2, false, 1, ""},  // placing mode
+        {C::kWhole, 0, false, 1, ""},  // line information
+    };
+    for (const Case& k : cases) {
+        C c;
+        c.state().chooserMode = k.chooserMode;
+        c.Select(k.line, k.column);
+        if (k.placeOnTakenLesson) c.Place(6, 1, 2);  // the choir of the fixture stands there
+        EXPECT_EQ(CompositionRefusalNote(c.session), k.note) << k.line << "/" << k.column << " mode " << k.chooserMode;
+    }
+}
+
 TEST(StatusLines, Colours) {
     EXPECT_EQ(StatusLineColour(kStatusPlaceSub1, 2), 0x0000FFu);
     EXPECT_EQ(StatusLineColour(kStatusRoomForSub2, 2), 0x0000FFu);

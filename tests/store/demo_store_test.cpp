@@ -81,8 +81,9 @@ TEST(DemoStore, EveryFileReadsBackUnchanged) {
         const RoomLayoutPart& last = layout.parts.back();
         EXPECT_EQ(last.firstRoom + last.roomCount - 1, m.rooms.size()) << file;
     }
+    // right of the extract grid; the widget test sees that no table covers the room commands
     for (const RoomLayoutPart& p : LoadRoomLayout(m, kCompositionLayout).parts) {
-        EXPECT_GE(p.gridLeft, 550);
+        EXPECT_GE(p.gridLeft, 190);
         EXPECT_LE(p.gridLeft + p.gridWidth, 1015);
         EXPECT_LE(p.gridTop + p.gridHeight, 695);
     }

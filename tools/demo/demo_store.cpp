@@ -181,21 +181,45 @@ void FillRooms(College& model, const std::vector<Person>& keepers, bool full, Di
     }
 }
 
-// Parts of one picker stacked from `top`, `step` pixels apart; the room counts follow the building parts.
+// The width in pixels of a room number as the room tables write it (Arial 8), on
+// the generous side: capitals 8, narrow signs 3 or 4, other letters and digits 6.
+int RoomNumberWidth(const std::string& number) {
+    int width = 0;
+    for (size_t i = 0; i < number.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(number[i]);
+        if (b == 0xD0 || b == 0xD1) {  // a Cyrillic letter; capitals are D0 90 .. D0 AF
+            const unsigned char next = i + 1 < number.size() ? static_cast<unsigned char>(number[++i]) : 0;
+            width += b == 0xD0 && next >= 0x90 && next <= 0xAF ? 8 : 6;
+        } else if (b == '.' || b == '/' || b == ' ') {
+            width += 3;
+        } else if (b == '-') {
+            width += 4;
+        } else {
+            width += b >= 'A' && b <= 'Z' ? 8 : 6;
+        }
+    }
+    return width;
+}
+
+// Parts of one picker stacked from `top`, `step` pixels apart; the room counts follow
+// the building parts. The rooms of a part share the grid's width, but a column is at
+// least as wide as the part's longest room number with its offset of 5 pixels: a
+// part that needs more grows to the left, its caption with it. The full college
+// keeps the even split, as its wider parts would cover the screen's commands.
 RoomLayout StackedLayout(const College& model, std::vector<int> head, int parts, int top, int step, int captionLeft,
                          int captionWidth, int gridLeft, int gridWidth, int gridHeight, bool full) {
     const int perPart[] = {12, 14, 12, 6, 14};
     const char* const captions[] = {"1-й этаж", "2-й этаж", "3-й этаж", "Хоздвор", "Музкорпус", "Залы"};
     RoomLayout layout;
     layout.head = std::move(head);
-    int remaining = model.rooms.size();
+    int next = 1;  // the part's first room
     for (int k = 0; k < parts; ++k) {
         RoomLayoutPart p;
         p.captionShown = 1;
         p.caption = captions[k];
         p.captionTop = top + k * step;
         p.captionLeft = captionLeft;
-        p.captionHeight = 20;
+        p.captionHeight = std::min(20, step);  // clear of the next part
         p.captionWidth = captionWidth;
         p.gridShown = 1;
         p.gridTop = top + k * step;
@@ -205,10 +229,18 @@ RoomLayout StackedLayout(const College& model, std::vector<int> head, int parts,
         p.roomCount = full ? model.rooms.size() / parts : (k < 5 ? perPart[k] : 0);
         if (!full && parts == 6 && k == 4) p.roomCount = 12;  // the two halls get their own part
         if (!full && parts == 6 && k == 5) p.roomCount = 2;
-        p.roomCount = std::min(p.roomCount, remaining);
-        remaining -= p.roomCount;
+        p.roomCount = std::max(0, std::min(p.roomCount, model.rooms.size() - next + 1));
         // each column takes its width and one pixel of grid line; the frame takes two
         p.columnWidth = p.roomCount > 0 ? std::max(16, (gridWidth - 2) / p.roomCount - 1) : gridWidth;
+        if (!full && p.roomCount > 0) {
+            int widest = 0;
+            for (int r = next; r < next + p.roomCount; ++r) widest = std::max(widest, RoomNumberWidth(model.rooms[r].number));
+            p.columnWidth = std::max(p.columnWidth, 5 + widest + 2);
+            p.gridWidth = std::max(gridWidth, p.roomCount * (p.columnWidth + 1) + 4);  // a frame of two each side
+            p.gridLeft = gridLeft + gridWidth - p.gridWidth;
+            p.captionLeft = captionLeft + p.gridLeft - gridLeft;
+        }
+        next += p.roomCount;
         layout.parts.push_back(p);
     }
     NumberLayoutParts(layout);

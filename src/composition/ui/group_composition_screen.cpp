@@ -49,9 +49,13 @@ void DayGrid::paintEvent(QPaintEvent* e) {
 
 GroupCompositionScreen::GroupCompositionScreen(AppContext& app, QWidget* parent) : Screen(app, parent) {}
 
-void GroupCompositionScreen::Run(const std::function<void()>& operation) {
+void GroupCompositionScreen::Run(const std::function<void()>& operation, DrawnGrid* grid, int row, int column) {
     Guarded(operation);
     Redraw();
+    // Long enough to read three lines; moving off the cell hides it sooner.
+    constexpr int kNoteMilliseconds = 5000;
+    const std::string note = CompositionRefusalNote(app_.session);
+    if (grid != nullptr && !note.empty()) grid->ShowNote(row, column, Q(note), kNoteMilliseconds);
 }
 
 void GroupCompositionScreen::LayOut() {
@@ -70,7 +74,7 @@ void GroupCompositionScreen::LayOut() {
     connect(extract_, &DrawnGrid::cellClicked, this, [this](int row, int column) {
         if (row == 0) return;
         ScreenId screen = ScreenId::kNone;
-        Run([&] { screen = SelectExtractLine(app_.college, app_.session, row, column); });
+        Run([&] { screen = SelectExtractLine(app_.college, app_.session, row, column); }, extract_, row, column);
         if (screen != ScreenId::kNone && app_.window != nullptr && app_.window->ScreenFor(screen) != nullptr)
             app_.window->ShowScreen(screen);
     });
@@ -89,8 +93,9 @@ void GroupCompositionScreen::LayOut() {
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->SetCellFunction([&m, &session, day](int r, int c) { return DayTableCell(m, session, day, r, c); });
-        connect(g, &DrawnGrid::cellClicked, this,
-                [this, day](int row, int column) { Run([&] { PlaceAt(app_.college, app_.session, day, row, column); }); });
+        connect(g, &DrawnGrid::cellClicked, this, [this, day, g](int row, int column) {
+            Run([&] { PlaceAt(app_.college, app_.session, day, row, column); }, g, row, column);
+        });
         connect(g, &DrawnGrid::cellDoubleClicked, this,
                 [this, day](int row, int column) { Run([&] { RemoveAt(app_.college, app_.session, day, row, column); }); });
         connect(g, &DrawnGrid::cellContextMenu, this,
@@ -122,8 +127,8 @@ void GroupCompositionScreen::LayOut() {
         g->setVisible(part.gridShown == 1);
         const int first = part.firstRoom;
         g->SetCellFunction([&m, &session, first](int, int c) { return RoomTableCell(m, session, first + c); });
-        connect(g, &DrawnGrid::cellClicked, this, [this, first](int, int column) {
-            Run([&] { AssignRoom(app_.college, app_.session, app_.dialogs, first + column); });
+        connect(g, &DrawnGrid::cellClicked, this, [this, first, g](int row, int column) {
+            Run([&] { AssignRoom(app_.college, app_.session, app_.dialogs, first + column); }, g, row, column);
         });
         roomGrids_.push_back(g);
         roomFirst_.push_back(first);

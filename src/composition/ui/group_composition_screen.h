@@ -39,14 +39,20 @@ public:
     int roomTableCount() const { return static_cast<int>(roomGrids_.size()); }
     DrawnGrid* roomTable(int part) const { return roomGrids_[part - 1]; }
     int roomTableFirstRoom(int part) const { return roomFirst_[part - 1]; }
+    ClickableLabel* roomCaption(int part) const { return roomCaptions_[part - 1]; }  // the fifth switches the chooser
     ClickableLabel* placeRoomLabel(int part) const { return placeRoom_[part - 1]; }  // 1 group, 2 sub1, 3 sub2
     ClickableLabel* removeRoomLabel(int part) const { return removeRoom_[part - 1]; }
     ClickableLabel* otherRoomLabel() const { return otherRoom_; }
     ClickableLabel* statusLine(int line) const { return status_[line - 1]; }
     DrawnGrid* compactChooser() const { return compact_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    ClickableLabel* divisionLabel(int division) const { return divisionLabels_[division - 1]; }
+    DrawnGrid* divisionTable(int division) const { return divisionGrids_[division - 1]; }
 
 private:
-    void Run(const std::function<void()>& operation);
+    // Runs an operation and redraws; a refusal that the hidden status lines cannot
+    // show is shown at the clicked cell of `grid`.
+    void Run(const std::function<void()>& operation, DrawnGrid* grid = nullptr, int row = 0, int column = 0);
     void DayMenu(int day, int row, const QPoint& at);
     void ExtractMenu(const QPoint& at);
 
@@ -54,7 +60,7 @@ private:
     DayGrid* days_[6] = {};
     std::vector<DrawnGrid*> roomGrids_;
     std::vector<int> roomFirst_;
-    std::vector<QLabel*> roomCaptions_;
+    std::vector<ClickableLabel*> roomCaptions_;
     QWidget* commands_ = nullptr;
     ClickableLabel* placeRoom_[3] = {};
     ClickableLabel* removeRoom_[3] = {};

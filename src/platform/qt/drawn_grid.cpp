@@ -3,9 +3,24 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
+
+namespace {
+
+QFont CellFont(const Cell& cell) {
+    QFont f(QString::fromStdString(cell.font));
+    f.setPointSize(cell.size);
+    f.setBold(cell.bold);
+    f.setItalic(cell.italic);
+    return f;
+}
+
+}  // namespace
 
 DrawnGrid::DrawnGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameShape(QFrame::Box);
@@ -91,6 +106,37 @@ bool DrawnGrid::CellAt(const QPoint& p, int& row, int& column) const {
     return false;
 }
 
+bool DrawnGrid::TextFits(int row, int column) const {
+    const Cell cell = CellContent(row, column);
+    if (cell.text.empty()) return true;
+    const int width = QFontMetrics(CellFont(cell)).horizontalAdvance(QString::fromStdString(cell.text));
+    return cell.left + width <= CellRect(row, column).width();
+}
+
+void DrawnGrid::ShowNote(int row, int column, const QString& text, int msec) {
+    note_ = {row, column, text, msec};
+    if (!pressed_) ShowPendingNote();
+}
+
+void DrawnGrid::ShowPendingNote() {
+    if (note_.text.isEmpty()) return;
+    const QRect cell = CellRect(note_.row, note_.column);
+    QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), note_.text, viewport(), cell, note_.msec);
+    note_ = {};
+}
+
+bool DrawnGrid::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(e);
+    // A cut text shows whole; elsewhere a note that is shown stays.
+    const auto* help = static_cast<QHelpEvent*>(e);
+    int r, c;
+    if (CellAt(help->pos(), r, c) && !TextFits(r, c))
+        QToolTip::showText(help->globalPos(), QString::fromStdString(CellContent(r, c).text), viewport(), CellRect(r, c));
+    else
+        e->ignore();
+    return true;
+}
+
 void DrawnGrid::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), palette().window());
@@ -107,11 +153,7 @@ void DrawnGrid::paintEvent(QPaintEvent*) {
             p.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
             p.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
             if (!cell.text.empty()) {
-                QFont f(QString::fromStdString(cell.font));
-                f.setPointSize(cell.size);
-                f.setBold(cell.bold);
-                f.setItalic(cell.italic);
-                p.setFont(f);
+                p.setFont(CellFont(cell));
                 p.setPen(ToQ(cell.colour));
                 QRect textRect = rect.adjusted(cell.left, cell.top < 0 ? 0 : cell.top, 0, 0);
                 int flags = Qt::AlignLeft | Qt::TextSingleLine | (cell.top < 0 ? Qt::AlignVCenter : Qt::AlignTop);
@@ -135,11 +177,20 @@ void DrawnGrid::paintEvent(QPaintEvent*) {
 
 void DrawnGrid::mousePressEvent(QMouseEvent* e) {
     int r, c;
+    pressed_ = true;
     if (e->button() == Qt::LeftButton && CellAt(e->pos(), r, c)) emit cellClicked(r, c);
+}
+
+void DrawnGrid::mouseReleaseEvent(QMouseEvent* e) {
+    pressed_ = false;
+    // Taken here: passed on to the parents, the release would hide the note again.
+    e->accept();
+    ShowPendingNote();
 }
 
 void DrawnGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     int r, c;
+    pressed_ = true;
     if (e->button() == Qt::LeftButton && CellAt(e->pos(), r, c)) emit cellDoubleClicked(r, c);
 }
 

@@ -1,6 +1,7 @@
 // A grid whose cells are drawn from a cell function: {text, font, colours, offset}.
-// Reports clicks, double clicks and context-menu requests as (row, column);
-// a context-menu request on no cell is reported on its own.
+// Reports clicks, double clicks and context-menu requests as (row, column); a
+// context-menu request on no cell is reported on its own. A cell whose text does
+// not fit shows the whole text as its tooltip.
 #pragma once
 #include <QAbstractScrollArea>
 #include <functional>
@@ -27,12 +28,19 @@ public:
     int rowCount() const { return rows_; }
     int columnCount() const { return static_cast<int>(widths_.size()); }
     int rowHeight() const { return rowHeight_; }
+    int fixedRows() const { return fixedRows_; }
     int columnWidth(int column) const { return widths_.at(column); }
     // What the cell function gives for a cell (what is painted there).
     Cell CellContent(int row, int column) const { return cell_ ? cell_(row, column) : Cell{}; }
     QRect CellRect(int row, int column) const;  // in viewport coordinates
     bool CellAt(const QPoint& viewportPos, int& row, int& column) const;
+    // Whether the cell's text, at its offset and in its font, fits the cell's width.
+    bool TextFits(int row, int column) const;
     void Redraw();
+    // Shows `text` as a tooltip at a cell for `msec` milliseconds, or until the
+    // pointer leaves the cell. Asked for during a click, it waits for the button's
+    // release, which would hide it at once.
+    void ShowNote(int row, int column, const QString& text, int msec);
 
 signals:
     void cellClicked(int row, int column);
@@ -43,13 +51,21 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    bool viewportEvent(QEvent*) override;
 
 private:
+    struct Note {
+        int row = -1, column = -1;
+        QString text;
+        int msec = 0;
+    };
     void UpdateScrollBars();
     int RowTop(int row) const;
+    void ShowPendingNote();
 
     std::vector<int> widths_;
     int rows_ = 0;
@@ -58,4 +74,6 @@ private:
     int selRow_ = -1, selColumn_ = -1;
     Colour line_ = 0x808080;
     CellFunction cell_;
+    bool pressed_ = false;  // between a button's press and its release
+    Note note_;             // waiting for the release
 };
