@@ -483,14 +483,19 @@ namespace {
 bool AddSpecialisation(College& m, Session& session, Dialogs& dialogs) {
     if (m.specialisations.size() >= kMaxSpecialisations) return false;
     if (!dialogs.Confirm("Добавление ещё одной специализации", "Добавить ещё одну специализацию?")) return false;
-    const std::string division = dialogs.Input("Отделение для новой специализации", "Отделение?", "");
-    const long course = NumberAnswer(dialogs.Input("Курс для новой специализации", "Курс?", "1"));
-    const std::string group = dialogs.Input("Группа для новой специализации", "Группа?", "101");
-    if (division.empty() || group.empty() || course < 1 || course > 5) return false;
-    const std::string key = division + "-" + std::to_string(course);
+    // The three boxes come one after the other; Cancel on any of them adds nothing,
+    // and a course that is no number is reported as soon as it is typed.
+    const std::optional<std::string> division = dialogs.Ask("Отделение для новой специализации", "Отделение?", "");
+    const std::optional<std::string> courseText = dialogs.Ask("Курс для новой специализации", "Курс?", "1");
+    const long course = courseText ? NumberAnswer(*courseText) : 0;
+    const std::optional<std::string> groupText = dialogs.Ask("Группа для новой специализации", "Группа?", "101");
+    if (!division || !courseText || !groupText) return false;
+    const std::string& group = *groupText;
+    if (division->empty() || group.empty() || course < 1 || course > 5) return false;
+    const std::string key = *division + "-" + std::to_string(course);
     for (const Specialisation& s : m.specialisations)
         if (s.key == key) return false;
-    if (!AcceptText(dialogs, division) || !AcceptText(dialogs, group)) return false;
+    if (!AcceptText(dialogs, *division) || !AcceptText(dialogs, group)) return false;
     const std::string problem = FileNameProblem(key);
     if (!problem.empty()) {
         dialogs.Message("Специализация «" + key + "» не может быть добавлена: " + problem);
@@ -498,7 +503,7 @@ bool AddSpecialisation(College& m, Session& session, Dialogs& dialogs) {
     }
     Specialisation s;
     s.key = key;
-    s.division = division;
+    s.division = *division;
     s.course = static_cast<int>(course);
     s.day = 1;
     s.hours = 2;

@@ -284,10 +284,12 @@ TEST(SpecialisationEditing, AddingRefusesDuplicatesAndBadAnswers) {
     Editing c;
     using C = SpecialisationCommand;
     struct Case {
-        std::vector<std::string> answers;  // division, course, group
+        std::vector<std::optional<std::string>> answers;  // division, course, group; nullopt: Cancel
         bool added;
     } cases[] = {
         {{"Ф", "1", "101"}, false},   // the key exists already
+        {{"Ф", "2", std::nullopt}, false},  // Cancel on any box adds nothing
+        {{std::nullopt, "2", "102"}, false},
         {{"", "1", "101"}, false},
         {{"Ф", "6", "101"}, false},
         {{"Ф", "2", ""}, false},
@@ -296,8 +298,10 @@ TEST(SpecialisationEditing, AddingRefusesDuplicatesAndBadAnswers) {
     };
     for (const Case& k : cases) {
         c.dialogs.ConfirmWith(true);
-        for (const std::string& a : k.answers) c.dialogs.Answer(a);
-        EXPECT_EQ(c.Run(C::AddSpecialisation), k.added) << k.answers[0] << k.answers[1];
+        for (const std::optional<std::string>& a : k.answers) c.dialogs.Answer(a);
+        EXPECT_EQ(c.Run(C::AddSpecialisation), k.added)
+            << k.answers[0].value_or("<cancel>") << k.answers[1].value_or("<cancel>")
+            << k.answers[2].value_or("<cancel>");
     }
     ASSERT_EQ(c.m().specialisations.size(), 2);
     EXPECT_EQ(c.session.sel.specialisation, 2);
