@@ -16,6 +16,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
 #include "base/textfile.h"
+#include "platform/qt/drawn_grid.h"
 
 // A stand-in for a screen that does not exist yet; counts its redraws.
 class StubScreen : public Screen {
@@ -54,8 +55,28 @@ struct DemoWindow {
             QApplication::processEvents();
         }
         EXPECT_TRUE(window->Start(dir.path())) << (dialogs.shown.empty() ? "" : dialogs.shown.back().text);
+        // The offscreen desktop is 800 pixels wide; the window gets the room a
+        // desktop gives it, so that every widget of a screen can be clicked.
+        if (o.show) window->setGeometry(0, 0, 1040, 760);
     }
 };
+
+// Every room number of a screen's room tables shows whole, every column lies in
+// its table, and no table covers another widget that the screen shows.
+inline void ExpectRoomTablesFit(QWidget* screen, const std::vector<DrawnGrid*>& tables) {
+    for (DrawnGrid* g : tables) {
+        for (int c = 0; c < g->columnCount(); ++c) {
+            EXPECT_TRUE(g->TextFits(0, c)) << g->CellContent(0, c).text;
+            EXPECT_LT(g->CellRect(0, c).right(), g->viewport()->width()) << g->CellContent(0, c).text;
+        }
+        for (QWidget* w : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == g || !w->isVisibleTo(screen)) continue;
+            EXPECT_FALSE(g->geometry().intersects(w->geometry()))
+                << g->CellContent(0, 0).text << " covers " << w->metaObject()->className() << " at " << w->x()
+                << ", " << w->y();
+        }
+    }
+}
 
 // Saves a picture of the widget as NAME.png into the folder URK_SCREENSHOTS names, when set.
 inline void SaveShot(QWidget* w, const QString& name) {

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <filesystem>
 #include <memory>
 
 #include "common/fixtures.h"
@@ -15,6 +17,7 @@
 #include "shell/ui/main_menu_screen.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
+#include "ui/clicks.h"
 #include "ui/demo_window.h"
 #include "views/week_views.h"
 
@@ -66,6 +69,47 @@ TEST(MainWindow, StartsOnTheDemoCollegeWithTitleAndCheckMarks) {
     EXPECT_FALSE(w.menuFor("Автомат")->menuAction()->isEnabled());
     w.AddScreen({ScreenId::kDepartment}, new StubScreen(w.app()));
     EXPECT_TRUE(w.actionForScreen(ScreenId::kDepartment)->isEnabled());
+}
+
+// The program's own start on a folder with a file missing: the error box, as the
+// operator sees it, names the error and the file, and the window does not start.
+TEST(MainWindow, StartOnABrokenFolderShowsTheErrorAndItsFile) {
+    TempFolder dir;
+    WriteDemoCollege(dir.path(), DemoOptions{});
+    std::string missing;
+    {
+        auto probe = std::make_unique<College>();
+        Session session;
+        FixedClock clock{DateTime{2024, 9, 3, 2, 10, 0, 0}};
+        RunStartup(*probe, session, dir.path(), clock);
+        ASSERT_GE(probe->departments.size(), 2);
+        missing = DepartmentFilePath(*probe, 2);
+    }
+    ASSERT_TRUE(std::filesystem::remove(missing));
+
+    auto model = std::make_unique<College>();
+    Session session;
+    QtDialogs dialogs;
+    FixedClock clock{DateTime{2024, 9, 3, 2, 10, 0, 0}};
+    MainWindow window(*model, session, dialogs, clock);
+    dialogs.SetParent(&window);
+    AddAllScreens(window);
+    window.show();
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenOpened box(WhenOpened::kModal, [&](QWidget* w) {
+        auto* b = qobject_cast<QMessageBox*>(w);
+        if (b == nullptr) return;
+        text = b->text();
+        title = b->windowTitle();
+        icon = b->icon();
+        Click(b->button(QMessageBox::Ok));
+    });
+    EXPECT_FALSE(window.Start(dir.path()));
+    EXPECT_EQ(box.opened(), 1);
+    EXPECT_EQ(text.toStdString(), "File not found\n" + missing);
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(title, QApplication::applicationName());
 }
 
 TEST(MainWindow, ShortcutsOpenTheirScreens) {
@@ -185,14 +229,14 @@ TEST(MainMenuScreen, LayoutHintsAndButtons) {
     w.actionFor(MenuCommand::Hints)->trigger();
     EXPECT_EQ(groups->toolTip().toStdString(), "Группы");
 
-    groups->click();
+    Click(groups);
     EXPECT_EQ(s.session.sel.screen, ScreenId::kGroupList);
     w.ShowScreen(ScreenId::kMainMenu);
     s.model->absentTeachers.clear();
-    menu->button("Замещение")->click();
+    Click(menu->button("Замещение"));
     EXPECT_EQ(s.session.sel.screen, ScreenId::kMainMenu) << "nobody is absent";
     s.model->absentTeachers.push_back(AbsentTeacher{"Петров", "Петров П.П."});
-    menu->button("Замещение")->click();
+    Click(menu->button("Замещение"));
     EXPECT_EQ(s.session.sel.screen, ScreenId::kSubstitution);
 
     if (qEnvironmentVariableIsSet("URK_SCREENSHOTS")) {

@@ -12,12 +12,13 @@
 #include "views/lists.h"
 #include "base/textfile.h"
 #include "views/ui/list_screens.h"
+#include "ui/clicks.h"
 #include "ui/demo_window.h"
 
 namespace {
 
 struct StoreLists : ::testing::Test, DemoWindow {
-    StoreLists() : DemoWindow({.at = DateTime{}, .separator = ',', .show = false}) {}
+    StoreLists() : DemoWindow({.at = DateTime{}, .separator = ','}) {}
 };
 
 TEST_F(StoreLists, RoomListShowsEveryRoom) {
@@ -33,6 +34,11 @@ TEST_F(StoreLists, RoomListShowsEveryRoom) {
     EXPECT_EQ(grid->CellContent(1, 3).text, model->rooms[1].keeper);
     EXPECT_EQ(grid->CellContent(1, 1).background, model->config.colourB);
     SaveShot(screen, "rooms");
+
+    // A double click opens the room's week.
+    DoubleClickCell(grid, 3, 2);
+    EXPECT_EQ(session.sel.room, 3);
+    EXPECT_EQ(session.sel.screen, ScreenId::kWeekRoom);
 }
 
 TEST_F(StoreLists, GroupListShowsTheCurrentFields) {
@@ -55,6 +61,11 @@ TEST_F(StoreLists, GroupListShowsTheCurrentFields) {
     window->ShowScreen(ScreenId::kGroupList);
     EXPECT_EQ(grid->CellContent(1, 8).text, "Новый руководитель");
     SaveShot(screen, "groups");
+
+    // A double click opens the group's week.
+    DoubleClickCell(grid, 2, 0);
+    EXPECT_EQ(session.sel.group, 2);
+    EXPECT_EQ(session.sel.screen, ScreenId::kWeekGroup);
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 #include "base/textfile.h"
 #include "composition/auto_composition.h"
 #include "composition/teacher_composition.h"
-#include "ui/demo_window.h"
 #include "composition/ui/teacher_composition_screen.h"
+#include "ui/clicks.h"
+#include "ui/demo_window.h"
 
 namespace {
 
@@ -60,7 +61,12 @@ TEST(TeacherCompositionScreen, PlacesAndRemovesThroughTheTables) {
 
     const TeacherLine line = session.Get<TeacherComposition>().lines[entry];
     const std::string group = m.groups[line.group].number;
-    emit screen->lineList()->cellClicked(entry, 2);
+    // "Отмена" leaves the placing mode that a click on the discipline starts.
+    ClickCell(screen->lineList(), entry, 2);
+    EXPECT_EQ(session.Get<TeacherComposition>().mode, 2);
+    Click(screen->cancelButton());
+    EXPECT_EQ(session.Get<TeacherComposition>().mode, 0);
+    ClickCell(screen->lineList(), entry, 2);
     EXPECT_EQ(s.window->windowTitle().toStdString(), group + " - " + line.discipline);
     EXPECT_EQ(session.Get<TeacherComposition>().mode, 2);
     session.options.teacherOccupancyCheck = 1;
@@ -78,22 +84,35 @@ TEST(TeacherCompositionScreen, PlacesAndRemovesThroughTheTables) {
         }
     }
     ASSERT_NE(day, 0);
-    emit screen->dayTable(day)->cellClicked(lesson, 2);
+    ClickCell(screen->dayTable(day), lesson, 2);
     EXPECT_EQ(session.Get<TeacherComposition>().mode, 0);
     EXPECT_EQ(m.timetables[line.group].at(day, lesson).group.discipline, line.discipline);
     const std::string ras = m.config.timetableFolder + group + ".ras";
     const std::string zan = OccupancyFilePath(m, teacher);
     EXPECT_EQ(ReadLines(ras)[2 + ((day - 1) * 14 + lesson - 1) * 11 + 1], line.discipline);
     EXPECT_EQ(ReadLines(zan)[day][lesson - 1], '3');
-    EXPECT_EQ(TeacherDayCell(m, session, day, lesson, 1).text, group);
+    EXPECT_EQ(screen->dayTable(day)->CellContent(lesson, 1).text, group);
 
     // A methodical day cannot be set over the lesson; the double-click removes it.
-    screen->MarkDay(day, lesson, 2);
+    ASSERT_TRUE(ChooseInContextMenu(screen->dayTable(day), lesson, 2, "Методический день"));
     EXPECT_EQ(ReadLines(zan)[day][lesson - 1], '3');
-    emit screen->dayTable(day)->cellDoubleClicked(lesson, 1);
+    DoubleClickCell(screen->dayTable(day), lesson, 1);
     EXPECT_TRUE(m.timetables[line.group].at(day, lesson).group.empty());
     EXPECT_EQ(ReadLines(ras)[2 + ((day - 1) * 14 + lesson - 1) * 11 + 1], "-");
     EXPECT_EQ(ReadLines(zan)[day][lesson - 1], '0');
+
+    // "Недоступность" marks the row the menu was opened on, and only that one.
+    std::string marked = ReadLines(zan)[day];
+    marked[lesson - 1] = '4';
+    ASSERT_TRUE(ChooseInContextMenu(screen->dayTable(day), lesson, 0, "\"Недоступность\" преподавателя"));
+    EXPECT_EQ(ReadLines(zan)[day], marked);
+    // A day without a placed lesson becomes a methodical day.
+    int free = 0;
+    for (int d = 1; d <= 6 && !free; ++d)
+        if (teacher.occupancy[d].find('3') == std::string::npos) free = d;
+    ASSERT_NE(free, 0);
+    ASSERT_TRUE(ChooseInContextMenu(screen->dayTable(free), 1, 2, "Методический день"));
+    EXPECT_EQ(ReadLines(zan)[free], std::string(14, '2'));
 }
 
 TEST(TeacherCompositionScreen, TeacherWithoutLinesStaysOnTheMainMenu) {

@@ -19,6 +19,7 @@
 #include "views/large_day.h"
 #include "views/ui/large_day_screen.h"
 #include "views/ui/week_screen.h"
+#include "ui/clicks.h"
 #include "ui/demo_window.h"
 
 namespace {
@@ -74,36 +75,36 @@ TEST(WeekScreens, DemoWeeksShowTheirTablesAndSwitch) {
     // The switch button asks and shows the week again; Cancel keeps the teacher.
     const int department = session.sel.department, position = session.sel.teacher;
     s.dialogs.Cancel();
-    teacher->switchButton()->click();
+    Click(teacher->switchButton());
     EXPECT_EQ(session.sel.department, department);
     EXPECT_EQ(session.sel.teacher, position);
     EXPECT_EQ(s.dialogs.shown.back().caption, "Переход к другому преподавателю");
 
     // A day caption opens the large view of that day; its title leads back.
-    teacher->DayCaptionClicked(2);
+    Click(teacher->dayCaption(2));
     EXPECT_EQ(session.sel.screen, ScreenId::kLargeTeacher);
     EXPECT_EQ(session.sel.day, 2);
     auto* large = dynamic_cast<LargeDayScreen*>(s.window->ScreenFor(ScreenId::kLargeTeacher));
     EXPECT_EQ(large->title()->text().toStdString(), LargeDayTitle(m, session, WeekView::Teacher, 2));
     s.Shot(large, "large_teacher");
-    large->DayClicked(3);
+    Click(large->dayCaption(3));
     EXPECT_EQ(session.sel.day, 3);
     EXPECT_EQ(large->dayCaption(3)->styleSheet().toStdString(), "color: #FF0000;");
     EXPECT_EQ(large->dayCaption(2)->styleSheet().toStdString(), "color: #0000FF;");
-    emit large->title()->clicked();
+    Click(large->title());
     EXPECT_EQ(session.sel.screen, ScreenId::kWeekTeacher);
 
     // The room title toggles its option.
     auto* room = s.Show<WeekScreen>(ScreenId::kWeekRoom);
     const std::string withTexts = room->title()->text().toStdString();
-    emit room->title()->clicked();
+    Click(room->title());
     EXPECT_EQ(session.Get<WeekViewState>().roomTitleOption, 2);
     EXPECT_EQ(room->title()->text().toStdString(), "Аудитория " + m.rooms[session.sel.room].number);
-    emit room->title()->clicked();
+    Click(room->title());
     EXPECT_EQ(room->title()->text().toStdString(), withTexts);
     // A note typed by double-click shows and is written.
     s.dialogs.Answer("Ремонт рояля");
-    room->CellDoubleClicked(1, 14, 2);
+    DoubleClickCell(room->dayTable(1), 14, 2);
     EXPECT_EQ(m.rooms[session.sel.room].notes.note1[1][14], "Ремонт рояля");
     s.Shot(room, "room_week");
 
@@ -125,15 +126,17 @@ TEST(SpecialisationScreenWidget, PlacedLessonShowsOnTheTeachersWeek) {
 
     // Give hour 1 of variant 1 a known teacher and an unlisted room, then place it
     // at a lesson where no group of the block has a lesson.
-    SwitchSpecialisationEditing(m, session);
+    Click(screen->editingLabel());
+    ASSERT_TRUE(session.Get<SpecialisationScreenState>().editing);
     int v = 0, h = 0;
     ASSERT_TRUE(FirstCell(m.specialisations[session.sel.specialisation], false, v, h));
     const Teacher& t = m.departments[1].teachers[1];
     const std::string surname = t.surname;
-    SpecialisationCellClick(m, session, s.dialogs, v, h);
     s.dialogs.Answer(surname);
-    ASSERT_TRUE(RunSpecialisationCommand(m, session, s.dialogs, SpecialisationCommand::TeacherForCell));
-    SwitchSpecialisationEditing(m, session);
+    ASSERT_TRUE(ChooseInContextMenu(screen->cellTable(), h, v, "Преподаватель - на 1 урок"));
+    EXPECT_EQ(m.specialisations[session.sel.specialisation].cell(v, h).teacher, surname);
+    Click(screen->editingLabel());
+    ASSERT_FALSE(session.Get<SpecialisationScreenState>().editing);
     const int day = m.specialisations[session.sel.specialisation].day;
     int lesson = 0;
     for (int l = 14; l >= 1 && !lesson; --l) {
@@ -150,9 +153,9 @@ TEST(SpecialisationScreenWidget, PlacedLessonShowsOnTheTeachersWeek) {
         if (free) lesson = l;
     }
     ASSERT_NE(lesson, 0);
-    emit screen->cellTable()->cellClicked(h, v);
+    ClickCell(screen->cellTable(), h, v);
     EXPECT_EQ(session.Get<SpecialisationScreenState>().state, kSpecPlacingCell);
-    emit screen->lessonTable()->cellClicked(lesson, v);
+    ClickCell(screen->lessonTable(), lesson, v);
     EXPECT_EQ(m.specialisations[session.sel.specialisation].cell(v, h).lesson, lesson) << session.Get<SpecialisationScreenState>().warning;
     s.Shot(screen, "specialisation_placed");
 
@@ -182,12 +185,14 @@ TEST(SpecialisationScreenWidget, RoomModeShowsTheRoomTablesOfItsLayout) {
     auto* screen = s.Show<SpecialisationScreen>(ScreenId::kSpecialisation);
     ASSERT_NE(screen, nullptr);
     const Specialisation& sp = m.specialisations[session.sel.specialisation];
-    int v = 0, h = 0;
-    ASSERT_TRUE(FirstCell(sp, true, v, h));
-    const int lesson = sp.cell(v, h).lesson;
-    SwitchSpecialisationRoomMode(m, session);
-    SpecialisationLessonClick(m, session, v, lesson);
-    screen->Fill();
+    int v = 0, lesson = 0;
+    for (int vv = 1; vv <= sp.variants && !v; ++vv)
+        for (int h = 1; h <= sp.hours && !v; ++h)
+            if (sp.cell(vv, h).placed()) v = vv, lesson = sp.cell(vv, h).lesson;
+    ASSERT_NE(v, 0);
+    Click(screen->modeLabel());
+    ClickCell(screen->lessonTable(), lesson, v);
+    EXPECT_EQ(session.Get<SpecialisationScreenState>().state, kSpecRoomLesson);
     RoomLayout layout = LoadRoomLayout(m, kSpecialisationLayout);
     ASSERT_EQ(screen->roomTables().size(), layout.parts.size());
     ASSERT_FALSE(layout.parts.empty());
@@ -195,6 +200,7 @@ TEST(SpecialisationScreenWidget, RoomModeShowsTheRoomTablesOfItsLayout) {
     EXPECT_EQ(screen->roomTables()[0]->geometry(),
               QRect(layout.parts[0].gridLeft, layout.parts[0].gridTop, layout.parts[0].gridWidth,
                     layout.parts[0].gridHeight));
+    ExpectRoomTablesFit(screen, screen->roomTables());
     s.Shot(screen, "specialisation_rooms");
 }
 

@@ -23,6 +23,8 @@ public:
     DrawnGrid* lessonTable() const { return lessons_; }
     DrawnGrid* groupsTable() const { return groups_; }
     ClickableLabel* warningLine() const { return warning_; }
+    ClickableLabel* editingLabel() const { return editing_; }  // "Изменения"
+    ClickableLabel* modeLabel() const { return mode_; }        // "Режим...": hours or rooms
 
 private:
     void Run(const std::function<void()>& operation);  // an operation, its errors, the redraw
