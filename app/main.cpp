@@ -6,7 +6,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
-#include "base/textfile.h"
+#include "base/numbers.h"
 
 int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);

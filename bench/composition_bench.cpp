@@ -11,7 +11,6 @@
 #include "demo/demo.h"
 #include "platform/clock.h"
 #include "shell/startup.h"
-#include "base/textfile.h"
 #include "composition/composition.h"
 #include "extracts/extracts.h"
 

@@ -12,7 +12,7 @@
 #include "demo/demo.h"
 #include "platform/clock.h"
 #include "shell/startup.h"
-#include "base/textfile.h"
+#include "base/files.h"
 
 namespace {
 

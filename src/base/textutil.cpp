@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "base/textfile.h"
+#include "base/cp1251.h"
+#include "base/numbers.h"
 
 const char* const kShortDayNames[8] = {"", "Пн.", "Вт.", "Ср.", "Чт.", "Пт.", "Сб.", "Вс."};
 const char* const kDayNames[8] = {"",        "Понедельник", "Вторник", "Среда",

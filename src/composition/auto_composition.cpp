@@ -9,7 +9,7 @@
 #include "college/screens.h"
 #include "composition/composition.h"
 #include "timetable/placement.h"
-#include "base/textfile.h"
+#include "base/numbers.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "college/current.h"
 #include "college/session.h"
 #include "timetable/placement.h"
-#include "base/textfile.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include "platform/dialogs.h"
 #include "college/college.h"
 #include "college/session.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/files.h"
+#include "base/numbers.h"
 #include "timetable/placement.h"
 #include "timetable/specialisation.h"
 

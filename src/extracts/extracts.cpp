@@ -1,12 +1,13 @@
 #include "extracts/extracts.h"
 
-#include <charconv>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "extracts/extract_data.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/files.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 #include "base/textutil.h"
 #include "timetable/timetable.h"
 
@@ -64,94 +65,45 @@ int ReadHours(TextReader& r, const std::string& path, int record) {
     return hours;
 }
 
-// Follows the file's bytes while it is read, to tell whether the file already holds
-// exactly what the normalised extract would write: every line as written, CR LF after
-// each, nothing after the last (an end-of-file mark included). Each step takes the
-// bytes read since the step before, up to the reader's offset.
-class WrittenForm {
-public:
-    explicit WrittenForm(std::string_view bytes) : bytes_(bytes) {}
-    // What was read is one line, and would be written the same when `same` holds.
-    void LineIf(bool same, size_t to) {
-        if (!Take(to).has_value() || !same) same_ = false;
-    }
-    // What was read is the line `written`.
-    void Line(std::string_view written, size_t to) {
-        if (Take(to) != written) same_ = false;
-    }
-    bool Same() const { return same_ && pos_ == bytes_.size(); }
-
-private:
-    // The text of the bytes up to `to` without their CR LF; none when they do not end so.
-    std::optional<std::string_view> Take(size_t to) {
-        std::string_view read = bytes_.substr(pos_, to - pos_);
-        pos_ = to;
-        if (read.size() < 2 || read[read.size() - 2] != '\r' || read.back() != '\n') return std::nullopt;
-        return read.substr(0, read.size() - 2);
-    }
-
-    std::string_view bytes_;
-    size_t pos_ = 0;
-    bool same_ = true;
-};
-
-// A teacher field into `teacher` (still "-"): a known surname or "-" stays, any other
-// name becomes "Неизвестный".
-void ReadTeacher(const TextIndex& known, TextReader& r, const std::string& path, int record, WrittenForm& form,
-                 std::string& teacher) {
+// A teacher field: a known surname or "-" stays, any other name becomes "Неизвестный".
+std::string ReadTeacher(const TextIndex& known, TextReader& r, const std::string& path, int record) {
     if (r.AtEnd()) ThrowCutShort(path, record);
-    r.ReadEntry(teacher);
-    const bool kept = (teacher.size() == 1 && teacher[0] == '-') || known.Contains(teacher);
-    form.LineIf(kept || teacher == kUnknownTeacher, r.Offset());
-    if (!kept) teacher = kUnknownTeacher;
+    std::string teacher = r.ReadLine();
+    if (teacher != "-" && !known.Contains(teacher)) teacher = kUnknownTeacher;
+    return teacher;
 }
 
-int ReadHoursField(TextReader& r, const std::string& path, int record, WrittenForm& form) {
-    const int hours = ReadHours(r, path, record);
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, hours).ptr;
-    form.Line(std::string_view(digits, static_cast<size_t>(end - digits)), r.Offset());
-    return hours;
-}
-
-// Reads one group's extract into `lines` (empty) and `totalHours`; true when the
-// file already holds the normalised text.
-bool ReadExtract(const TextIndex& known, const std::string& number, std::string_view bytes, const std::string& path,
-                 std::vector<ExtractLine>& lines, int& totalHours) {
-    TextReader r(bytes, path);
-    WrittenForm form(bytes);
-    const bool numbered = r.ReadLine() == number;
-    form.LineIf(numbered, r.Offset());
+// Reads one group's extract into `lines` (empty) and `totalHours`.
+void ReadExtract(const TextIndex& known, std::string bytes, const std::string& path, std::vector<ExtractLine>& lines,
+                 int& totalHours) {
+    TextReader r(std::move(bytes), path);
+    r.Skip();  // the group's number
     long count = r.ReadInt();
     CheckCount(count, kMaxExtractLines, path, "строки выписки");
-    form.Line(std::to_string(count), r.Offset());
     r.Skip();
-    form.Line(kSeparator, r.Offset());
     lines.reserve(static_cast<size_t>(count));
     totalHours = 0;
     for (int k = 1; k <= count; ++k) {
         ExtractLine& line = lines.emplace_back();
         if (r.AtEnd()) ThrowCutShort(path, k);
         line.discipline = r.ReadLine();
-        form.LineIf(true, r.Offset());
-        line.hoursGroup = ReadHoursField(r, path, k, form);
-        ReadTeacher(known, r, path, k, form, line.teacherGroup);
-        line.hoursSub1 = ReadHoursField(r, path, k, form);
-        ReadTeacher(known, r, path, k, form, line.teacherSub1);
-        line.hoursSub2 = ReadHoursField(r, path, k, form);
-        ReadTeacher(known, r, path, k, form, line.teacherSub2);
+        line.hoursGroup = ReadHours(r, path, k);
+        line.teacherGroup = ReadTeacher(known, r, path, k);
+        line.hoursSub1 = ReadHours(r, path, k);
+        line.teacherSub1 = ReadTeacher(known, r, path, k);
+        line.hoursSub2 = ReadHours(r, path, k);
+        line.teacherSub2 = ReadTeacher(known, r, path, k);
         r.Skip();
-        form.Line(kSeparator, r.Offset());
         totalHours += line.hoursGroup + line.hoursSub1;
     }
-    return form.Same();
 }
 
-TextWriter ExtractText(const std::string& number, const GroupExtract& x, size_t sizeHint = 0) {
+// The extract file's text: the lines of a group's table or as just read.
+template <class Lines>
+TextWriter ExtractText(const std::string& number, const Lines& lines) {
     TextWriter w;
-    w.Reserve(sizeHint);
-    w.Line(number).Int(x.lines.size()).Separator();
-    for (const ExtractLine& l : x.lines) {
+    w.Line(number).Int(static_cast<long>(lines.size())).Separator();
+    for (const ExtractLine& l : lines) {
         w.Line(l.discipline).Int(l.hoursGroup).Line(l.teacherGroup);
         w.Int(l.hoursSub1).Line(l.teacherSub1).Int(l.hoursSub2).Line(l.teacherSub2);
         w.Separator();
@@ -162,7 +114,7 @@ TextWriter ExtractText(const std::string& number, const GroupExtract& x, size_t 
 }  // namespace
 
 std::string ExtractFileBytes(const std::string& number, const GroupExtract& x) {
-    return ExtractText(number, x).bytes();
+    return ExtractText(number, x.lines).bytes();
 }
 
 void LoadAllExtracts(ExtractData& model) {
@@ -175,15 +127,16 @@ void LoadAllExtracts(ExtractData& model) {
     };
     std::vector<Read> read(n + 1);
     const TextIndex known = TeacherSurnames(model);
-    const FolderHandle folder(model.config.extractsFolder);
-    std::string bytes;
     for (int g = 1; g <= n; ++g) {
         const std::string& number = model.groups[g].number;
         Read& x = read[g];
         const std::string path = ExtractPath(model, number);
-        x.present = ReadFileIfPresent(path, bytes, &folder);
-        // A file already in normalised form would be rewritten byte for byte; it is left as it is.
-        if (x.present) x.rewrite = !ReadExtract(known, number, bytes, path, x.lines, x.totalHours);
+        std::string bytes;
+        x.present = ReadFileIfPresent(path, bytes);
+        if (!x.present) continue;
+        ReadExtract(known, bytes, path, x.lines, x.totalHours);
+        // The file is rewritten in its normalised form, unless it already is.
+        x.rewrite = ExtractText(number, x.lines).bytes() != bytes;
     }
     model.extracts.resize(n);
     for (int g = 1; g <= n; ++g) {
@@ -199,7 +152,7 @@ void LoadAllExtracts(ExtractData& model) {
 }
 
 void SaveGroupExtract(const ExtractData& model, int g) {
-    ExtractText(model.groups[g].number, model.extracts[g]).Save(ExtractPath(model, model.groups[g].number));
+    ExtractText(model.groups[g].number, model.extracts[g].lines).Save(ExtractPath(model, model.groups[g].number));
 }
 
 void SaveAndReloadExtract(ExtractData& model, int group) {
@@ -209,7 +162,7 @@ void SaveAndReloadExtract(ExtractData& model, int group) {
 }
 
 void SaveExtractAs(ExtractData& model, int g, const std::string& groupNumber) {
-    ExtractText(groupNumber, model.extracts[g]).Save(ExtractPath(model, groupNumber));
+    ExtractText(groupNumber, model.extracts[g].lines).Save(ExtractPath(model, groupNumber));
     LoadAllExtracts(model);
     ComputePlacedCounts(model);
 }

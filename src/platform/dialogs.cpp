@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/textfile.h"
+#include "base/file_error.h"
 
 ScriptedDialogs& ScriptedDialogs::Answer(std::optional<std::string> text) {
     inputs_.push_back(std::move(text));

@@ -1,6 +1,8 @@
 #include "store/config.h"
 
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 
 std::string FolderFromConfig(const std::string& configured) {
     std::string s = configured;

@@ -2,7 +2,12 @@
 
 #include "platform/dialogs.h"
 #include "store/store_data.h"
-#include "base/textfile.h"
+#include "base/cp1251.h"
+#include "base/file_error.h"
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 #include "base/textutil.h"
 #include "store/orders.h"
 
@@ -130,11 +135,10 @@ void LoadDepartments(StoreData& model) {
         if (!FileExists(AbsenceFilePath(model, di))) SaveAbsences(model, di);
     RebuildAbsences(model);
 
-    const FolderHandle occupancyFolder(model.config.occupancyFolder);
     for (int di = 1; di <= model.departments.size(); ++di) {
         for (Teacher& t : model.departments[di].teachers) {
             const std::string path = OccupancyFilePath(model, t);
-            TextReader r = OpenOrCreate(path, [&] { WriteFreeWeek(path, t.displayName); }, &occupancyFolder);
+            TextReader r = OpenOrCreate(path, [&] { WriteFreeWeek(path, t.displayName); });
             r.Skip();
             for (int day = 1; day <= kDays; ++day) t.occupancy[day] = FourteenCodes(r.ReadLine());
         }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "store/store_data.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/text_reader.h"
 
 void LoadDivisionPlan(StoreData& model) {
     const std::string path = model.config.groupsFolder + "otdelplan.ini";

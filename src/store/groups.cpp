@@ -3,7 +3,11 @@
 #include "platform/dialogs.h"
 #include "store/store_data.h"
 #include "store/departments.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "store/orders.h"
 
 #include "store/store_data.h"
-#include "base/textfile.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 
 const char* const kOrdersListFiles[kOrdersLists + 1] = {"", "admin.set", "muzyk1.set", "muzyk2.set", "koncert.set",
                                                         "dopoln.set"};

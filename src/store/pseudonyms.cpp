@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "store/store_data.h"
-#include "base/textfile.h"
+#include "base/cp1251.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 
 std::string WithoutMarker(const std::string& d) {
     if (d.rfind("Ф. ", 0) == 0) return d.substr(std::string("Ф. ").size());

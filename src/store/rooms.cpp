@@ -1,7 +1,10 @@
 #include "store/rooms.h"
 
 #include "store/store_data.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/files.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 
 namespace {
 
@@ -55,16 +58,15 @@ void LoadRooms(StoreData& model) {
         model.roomPrintNames.push_back(n);
     }
 
-    const FolderHandle notesFolder(model.config.roomNotesFolder);
     for (int i = 1; i <= model.rooms.size(); ++i) {
         const std::string notesPath = RoomNotesPath(model, i);
-        TextReader n = OpenOrCreate(notesPath, [&] { WriteEmptyNotes(notesPath, model.rooms[i].number); }, &notesFolder);
+        TextReader n = OpenOrCreate(notesPath, [&] { WriteEmptyNotes(notesPath, model.rooms[i].number); });
         RoomNotes& notes = model.rooms[i].notes;
         n.Skip(2);
         for (int day = 1; day <= kDays; ++day) {
             for (int lesson = 1; lesson <= kLessons; ++lesson) {
-                n.ReadEntry(notes.note1[day][lesson]);
-                n.ReadEntry(notes.note2[day][lesson]);
+                notes.note1[day][lesson] = n.ReadLine();
+                notes.note2[day][lesson] = n.ReadLine();
             }
             n.Skip();
         }

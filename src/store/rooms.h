@@ -2,7 +2,6 @@
 #pragma once
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "store/departments.h"
@@ -12,25 +11,19 @@ inline constexpr int kMaxRooms = 100;
 inline constexpr int kMaxRoomSets = 10;
 inline constexpr int kMaxRoomsPerSet = 10;
 
-// Two notes per day and lesson; "-" means no note. Indexed [day 1..6][lesson 1..14].
-// A room's note at every day and lesson; "-" is none, which every note starts as.
+// A room's note at every day and lesson, indexed [day 1..6][lesson 1..14]; "-" is
+// none, which every note starts as.
 using RoomNoteWeek = std::array<std::array<std::string, kLessons + 1>, kDays + 1>;
 
-namespace room_notes {
-// Every note made as "-" at once, rather than made empty and then set.
-template <size_t... Lesson>
-std::array<std::string, sizeof...(Lesson)> NoNotesDay(std::index_sequence<Lesson...>) {
-    return {{((void)Lesson, std::string("-"))...}};
+inline RoomNoteWeek NoNotesWeek() {
+    RoomNoteWeek week;
+    for (auto& day : week) day.fill("-");
+    return week;
 }
-template <size_t... Day>
-RoomNoteWeek NoNotesWeek(std::index_sequence<Day...>) {
-    return {{((void)Day, NoNotesDay(std::make_index_sequence<kLessons + 1>()))...}};
-}
-}  // namespace room_notes
 
 struct RoomNotes {
-    RoomNoteWeek note1 = room_notes::NoNotesWeek(std::make_index_sequence<kDays + 1>());
-    RoomNoteWeek note2 = room_notes::NoNotesWeek(std::make_index_sequence<kDays + 1>());
+    RoomNoteWeek note1 = NoNotesWeek();
+    RoomNoteWeek note2 = NoNotesWeek();
 };
 
 struct Room {

@@ -1,7 +1,7 @@
 #include "store/written_work.h"
 
 #include "store/store_data.h"
-#include "base/textfile.h"
+#include "base/text_reader.h"
 
 void LoadWrittenWorkRules(StoreData& model) {
     const std::string path = model.config.listsFolder + "pismen.set";

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "timetable/timetable_data.h"
-#include "base/textfile.h"
+#include "base/text_reader.h"
 
 void ReadBellSet(const std::string& path, BellSet& set) {
     set = BellSet{};

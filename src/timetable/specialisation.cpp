@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "timetable/timetable_data.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/files.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 
 namespace {
 

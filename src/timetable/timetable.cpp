@@ -6,7 +6,10 @@
 
 #include "timetable/timetable_data.h"
 #include "base/text_index.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/files.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 
 std::string LessonKey(int day, int lesson) {
     return std::to_string(day) + (lesson < 10 ? "0" : "") + std::to_string(lesson);
@@ -39,12 +42,7 @@ TextWriter TimetableFileText(const std::string& groupName, const GroupTimetable&
 
 // A value line of a positional file; a line missing at the end of a truncated file
 // reads as "-", so that it is an empty entry rather than a lesson without a name.
-void ReadValueLine(TextReader& r, std::string& value) {
-    if (r.AtEnd())
-        value = "-";
-    else
-        r.ReadEntry(value);
-}
+void ReadValueLine(TextReader& r, std::string& value) { value = r.AtEnd() ? "-" : r.ReadLine(); }
 
 void ReadTimetable(TextReader r, GroupTimetable& t) {
     r.Skip(2);
@@ -112,17 +110,16 @@ void LoadAllTimetables(TimetableData& model) {
     // Every entry of groups 1..n is read from its file below; resize clears the rest.
     model.timetables.resize(n);
     model.lessonLimits.resize(n);
-    const FolderHandle timetables(c.timetableFolder), limits(c.autoFolder);
     for (int g = 1; g <= n; ++g) {
         const std::string& name = model.groups[g].number;
         std::string path = GroupFilePath(c.timetableFolder, name, ".ras");
-        ReadTimetable(OpenOrCreate(path, [&] { TimetableFileText(name, GroupTimetable{}).Save(path); }, &timetables),
+        ReadTimetable(OpenOrCreate(path, [&] { TimetableFileText(name, GroupTimetable{}).Save(path); }),
                       model.timetables[g]);
     }
     for (int g = 1; g <= n; ++g) {
         const std::string& name = model.groups[g].number;
         std::string path = GroupFilePath(c.autoFolder, name, ".ogr");
-        TextReader r = OpenOrCreate(path, [&] { LimitsFileText(name, LessonLimits{}).Save(path); }, &limits);
+        TextReader r = OpenOrCreate(path, [&] { LimitsFileText(name, LessonLimits{}).Save(path); });
         r.Skip(2);
         LessonLimits& lim = model.lessonLimits[g];
         for (int d = 1; d <= kDays; ++d) ReadLimitsDayLine(r.ReadLine(), lim.first[d], lim.last[d]);

@@ -10,7 +10,8 @@
 #include <sys/wait.h>
 
 #include "common/fixtures.h"
-#include "base/textfile.h"
+#include "base/cp1251.h"
+#include "base/files.h"
 #include "demo/demo.h"
 
 namespace {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "base/textfile.h"
+#include "base/files.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 
 TempFolder::TempFolder() {
     std::string templ = (std::filesystem::temp_directory_path() / "urk-test-XXXXXX").string();
@@ -32,4 +34,16 @@ std::vector<std::string> ReadLines(const std::string& path) {
     std::vector<std::string> lines;
     while (!r.AtEnd()) lines.push_back(r.ReadLine());
     return lines;
+}
+
+WriteFaults::WriteFaults(std::function<int(const std::string& path)> fault) { SetWriteFault(std::move(fault)); }
+WriteFaults::~WriteFaults() { SetWriteFault({}); }
+
+std::vector<std::string> TemporariesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.find(".~") != std::string::npos) names.push_back(name);
+    }
+    return names;
 }

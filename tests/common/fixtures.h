@@ -1,7 +1,11 @@
 // Test helpers: temporary folders and files written in Windows-1251 with CR LF.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "base/file_error.h"
+#include "base/files.h"
 
 // A fresh empty folder under the system's temporary folder, removed at destruction.
 class TempFolder {
@@ -22,3 +26,16 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 std::vector<std::string> ReadLines(const std::string& path);
 // Bytes of the lines as the writer produces them.
 std::string Cp1251Bytes(const std::vector<std::string>& lines);
+
+// Makes file writes fail while it lives: `fault(path)` gives the error number a
+// write of `path` fails with (0: it goes on).
+class WriteFaults {
+public:
+    explicit WriteFaults(std::function<int(const std::string& path)> fault);
+    ~WriteFaults();
+    WriteFaults(const WriteFaults&) = delete;
+    WriteFaults& operator=(const WriteFaults&) = delete;
+};
+
+// The names of the files in a folder that are temporaries of an unfinished write.
+std::vector<std::string> TemporariesIn(const std::string& folder);

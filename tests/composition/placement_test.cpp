@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "composition/composition_fixture.h"
-#include "base/textfile.h"
+#include "base/files.h"
 
 namespace {
 

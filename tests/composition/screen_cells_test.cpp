@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "composition/composition_fixture.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/files.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "base/cp1251.h"
 #include "timetable/model_fixture.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include "shell/catalog.h"
 #include "store/config.h"
 #include "shell/startup.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/textfile.h"
+#include "base/cp1251.h"
 
 namespace {
 

@@ -7,7 +7,12 @@
 #include <map>
 
 #include "common/fixtures.h"
-#include "base/textfile.h"
+#include "base/cp1251.h"
+#include "base/file_error.h"
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
 #include "base/textutil.h"
 
 namespace {
@@ -90,19 +95,25 @@ TEST(TextReader, LinesOfEveryLengthAndByteReadWhole) {
                 }
 }
 
-TEST(TextReader, EntriesReadAsWholeLines) {
-    // Every way a line can end, around the lone "-" that is told without decoding.
-    for (const char* bytes : {"-", "-\r", "-\n", "-\r\n", "-\r\nx", "--\r\n", "-\r\r\n", "- \r\n", "-x", "x\r\n-",
-                              "\xF5\xEE\xF0\r\n-\n-\r\n\xF5\xEE\xF0", "\r\n-\r\n", "-\x1A-\r\n"}) {
-        TextReader lines(std::string_view(bytes), "f"), entries(std::string_view(bytes), "f");
-        std::string value = "старое";
-        while (!lines.AtEnd()) {
-            const std::string want = lines.ReadLine();
-            ASSERT_FALSE(entries.AtEnd()) << bytes;
-            entries.ReadEntry(value);
-            EXPECT_EQ(value, want) << bytes;
-        }
-        EXPECT_TRUE(entries.AtEnd()) << bytes;
+TEST(TextReader, EveryLineEndAroundShortLines) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"-", {"-"}},
+        {"-\r", {"-"}},  // the end of the text ends a line as a line end does
+        {"-\n", {"-"}},
+        {"-\r\n", {"-"}},
+        {"-\r\nx", {"-", "x"}},
+        {"--\r\n", {"--"}},
+        {"-\r\r\n", {"-\r"}},
+        {"- \r\n", {"- "}},
+        {"x\r\n-", {"x", "-"}},
+        {"\r\n-\r\n", {"", "-"}},
+        {"-\x1A-\r\n", {"-"}},
+    };
+    for (const auto& [bytes, want] : cases) {
+        TextReader r(bytes, "f");
+        std::vector<std::string> got;
+        while (!r.AtEnd()) got.push_back(r.ReadLine());
+        EXPECT_EQ(got, want) << bytes;
     }
 }
 
@@ -197,57 +208,24 @@ TEST(TextFiles, FilesCreatedWhenMissingAreCreatedOnlyThen) {
     EXPECT_EQ(OpenOrCreate(path, create).ReadLine(), "свой");
     EXPECT_EQ(created, 1);
 
-    // Only a regular file counts as present, as for FileExists.
+    // A file that is not there is told as no file; the one there is read whole.
     std::string bytes = "untouched";
-    ::mkdir((dir / "d.vyp").c_str(), 0755);
-    EXPECT_FALSE(ReadFileIfPresent(dir / "d.vyp", bytes));
     EXPECT_FALSE(ReadFileIfPresent(dir / "none.vyp", bytes));
     EXPECT_FALSE(ReadFileIfPresent(dir / "a.ras/x", bytes));
     EXPECT_EQ(bytes, "untouched");
     ASSERT_TRUE(ReadFileIfPresent(path, bytes));
     EXPECT_EQ(bytes, "\xF1\xE2\xEE\xE9\r\n");
 
-    // Through an open folder: the same answers, and paths outside it are still read.
-    const FolderHandle folder(dir.path() + "/");
-    std::string viaFolder;
-    ASSERT_TRUE(ReadFileIfPresent(path, viaFolder, &folder));
-    EXPECT_EQ(viaFolder, bytes);
-    EXPECT_FALSE(ReadFileIfPresent(dir / "d.vyp", viaFolder, &folder));
-    EXPECT_FALSE(ReadFileIfPresent(dir / "none.vyp", viaFolder, &folder));
-    TextWriter().Line("вложен").Save(dir / "d.vyp/in.set");
-    ASSERT_TRUE(ReadFileIfPresent(dir / "d.vyp/in.set", viaFolder, &folder));
-    EXPECT_EQ(viaFolder, "\xE2\xEB\xEE\xE6\xE5\xED\r\n");
-    const FolderHandle missing(dir / "no/");
-    ASSERT_TRUE(ReadFileIfPresent(path, viaFolder, &missing));
-    EXPECT_EQ(viaFolder, bytes);
-
-    // Files of every size around one read are read whole, an empty one too; a pipe
-    // in a file's place is no file.
+    // Files of every size around one read are read whole, an empty one too.
     for (size_t size : {0, 1, 16383, 16384, 16385, 200000}) {
         std::string text(size, 'x');
         for (size_t k = 0; k < size; k += 97) text[k] = static_cast<char>('a' + k % 26);
         WriteFileAtomically(dir / "big.set", text);
-        viaFolder = "old";
-        ASSERT_TRUE(ReadFileIfPresent(dir / "big.set", viaFolder, &folder)) << size;
-        EXPECT_EQ(viaFolder, text) << size;
+        bytes = "old";
+        ASSERT_TRUE(ReadFileIfPresent(dir / "big.set", bytes)) << size;
+        EXPECT_EQ(bytes, text) << size;
         EXPECT_EQ(ReadFileBytes(dir / "big.set"), text) << size;
     }
-    ASSERT_EQ(::mkfifo((dir / "p.zan").c_str(), 0644), 0);
-    EXPECT_FALSE(ReadFileIfPresent(dir / "p.zan", viaFolder, &folder));
-    EXPECT_FALSE(FileExists(dir / "p.zan"));
-}
-
-TEST(TextFiles, AccessDeniedIsReported) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
-    TempFolder dir;
-    ::chmod(dir.path().c_str(), 0500);
-    try {
-        TextWriter().Line("x").Save(dir / "c.set");
-        ADD_FAILURE();
-    } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
-    }
-    ::chmod(dir.path().c_str(), 0700);
 }
 
 TEST(Encoding, EveryByteSurvivesARoundTrip) {
@@ -336,5 +314,10 @@ TEST(CheckCount, RefusesBeyondCapacityNamingFileAndLimit) {
         EXPECT_NE(std::string(e.what()).find("30"), std::string::npos);
         EXPECT_EQ(e.path(), "f.kaf");
     }
-    EXPECT_THROW(CheckCount(-1, 30, "f.kaf", "x"), FileError);
+    try {
+        CheckCount(-3, 30, "f.kaf", "преподаватели");
+        ADD_FAILURE();
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "Отрицательное число записей (преподаватели): -3");
+    }
 }

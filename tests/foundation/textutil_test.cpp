@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/textfile.h"
+#include "base/numbers.h"
 #include "base/textutil.h"
 
 TEST(FormatNumber, Patterns) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "base/files.h"
 #include "store/departments.h"
 #include "store/groups.h"
 #include "store/rooms.h"

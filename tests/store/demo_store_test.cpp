@@ -12,7 +12,8 @@
 #include "store/departments.h"
 #include "store/groups.h"
 #include "store/rooms.h"
-#include "base/textfile.h"
+#include "base/files.h"
+#include "base/numbers.h"
 #include "store/orders.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "common/fixtures.h"
 #include "college/college.h"
 #include "college/session.h"
-#include "base/textfile.h"
+#include "base/numbers.h"
 #include "store/orders.h"
 
 struct StoreFixture : ::testing::Test {

@@ -5,7 +5,8 @@
 
 #include "platform/dialogs.h"
 #include "shell/navigation.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/files.h"
 #include "teacher/teacher_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "composition/composition.h"
 #include "platform/dialogs.h"
-#include "base/textfile.h"
+#include "base/files.h"
 #include "teacher/teacher_fixture.h"
 
 namespace {

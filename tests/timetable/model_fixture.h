@@ -7,7 +7,7 @@
 #include "common/fixtures.h"
 #include "college/college.h"
 #include "college/session.h"
-#include "base/textfile.h"
+#include "base/files.h"
 
 struct SmallCollege {
     TempFolder dir;

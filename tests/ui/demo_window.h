@@ -15,7 +15,7 @@
 #include "shell/navigation.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
-#include "base/textfile.h"
+#include "base/numbers.h"
 #include "platform/qt/drawn_grid.h"
 
 // A stand-in for a screen that does not exist yet; counts its redraws.

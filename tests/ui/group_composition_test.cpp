@@ -4,6 +4,7 @@
 #include <QToolTip>
 #include <memory>
 
+#include "base/files.h"
 #include "common/fixtures.h"
 #include "composition/ui/group_composition_screen.h"
 #include "ui/clicks.h"

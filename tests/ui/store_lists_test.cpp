@@ -10,7 +10,6 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
 #include "views/lists.h"
-#include "base/textfile.h"
 #include "views/ui/list_screens.h"
 #include "ui/clicks.h"
 #include "ui/demo_window.h"

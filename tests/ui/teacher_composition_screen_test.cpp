@@ -9,7 +9,7 @@
 #include "shell/navigation.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
-#include "base/textfile.h"
+#include "base/files.h"
 #include "composition/auto_composition.h"
 #include "composition/teacher_composition.h"
 #include "composition/ui/teacher_composition_screen.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs.h"
-#include "base/textfile.h"
+#include "base/files.h"
 #include "timetable/model_fixture.h"
 #include "timetable/specialisation.h"
 

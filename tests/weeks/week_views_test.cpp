@@ -4,7 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/recording_canvas.h"
-#include "base/textfile.h"
+#include "base/files.h"
 #include "timetable/model_fixture.h"
 #include "views/large_day.h"
 

@@ -1,7 +1,8 @@
 #include <memory>
 
 #include "demo/demo.h"
-#include "base/textfile.h"
+#include "base/files.h"
+#include "base/text_writer.h"
 
 namespace {
 

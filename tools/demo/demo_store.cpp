@@ -7,7 +7,6 @@
 #include "store/departments.h"
 #include "store/groups.h"
 #include "store/rooms.h"
-#include "base/textfile.h"
 #include "base/textutil.h"
 #include "store/orders.h"
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "demo/demo.h"
-#include "base/textfile.h"
+#include "base/file_error.h"
+#include "base/numbers.h"
 
 int main(int argc, char** argv) {
     SetDecimalSeparator(DecimalSeparatorFromLocale());

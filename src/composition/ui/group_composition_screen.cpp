@@ -7,7 +7,6 @@
 
 #include "platform/qt/qt_dialogs.h"
 #include "shell/ui/main_window.h"
-#include "base/textfile.h"
 #include "composition/composition.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "platform/qt/qt_dialogs.h"
 #include "shell/navigation.h"
 #include "shell/ui/main_window.h"
-#include "base/textfile.h"
 #include "composition/specialisation_edit.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "platform/qt/qt_dialogs.h"
 #include "shell/navigation.h"
 #include "shell/ui/main_window.h"
-#include "base/textfile.h"
 #include "composition/auto_composition.h"
 #include "composition/composition.h"
 #include "composition/teacher_composition.h"

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "base/textfile.h"
+#include "base/file_error.h"
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     QString message;

@@ -12,7 +12,6 @@
 #include "shell/display.h"
 #include "shell/prompts.h"
 #include "shell/ui/hints.h"
-#include "base/textfile.h"
 
 MainWindow::MainWindow(College& college, Session& session, Dialogs& dialogs, const Clock& clock)
     : app_{college, session, dialogs, clock, this} {

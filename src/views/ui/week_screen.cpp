@@ -6,7 +6,6 @@
 #include "shell/navigation.h"
 #include "shell/ui/hints.h"
 #include "shell/ui/main_window.h"
-#include "base/textfile.h"
 
 WeekScreen::WeekScreen(AppContext& app, WeekView view, QWidget* parent) : Screen(app, parent), view_(view) {}
 

@@ -1,0 +1,254 @@
+#include "base/files.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/cp1251.h"
+
+FileError::FileError(const std::string& message, std::string path)
+    : std::runtime_error(message), path_(std::move(path)) {}
+
+std::string FileError::Describe() const {
+    if (path_.empty()) return what();
+    return std::string(what()) + "\n" + path_;
+}
+
+FileError ErrnoError(int err, const std::string& path) {
+    switch (err) {
+        case ENOENT:
+        case ENOTDIR: return FileError("File not found", path);
+        case EACCES:
+        case EPERM:
+        case EROFS: return FileError("File access denied", path);
+        case ENOSPC:
+        case EDQUOT: return FileError("Disk full", path);
+        default: return FileError("I/O error " + std::to_string(err) + " (" + std::strerror(err) + ")", path);
+    }
+}
+
+namespace {
+
+const char* const kNotAFile = "Не обычный файл: канал, устройство или папка на месте файла данных";
+
+std::function<int(const std::string&)> gWriteFault;
+FileBatch* gBatch = nullptr;  // the outermost open batch
+
+[[noreturn]] void CloseAndThrow(int fd, const std::string& path) {
+    const int err = errno;
+    ::close(fd);
+    throw ErrnoError(err, path);
+}
+
+// The temporary file of a write of `target`; RemoveLeftoverTemporaries knows the pattern.
+std::string TemporaryFor(const std::string& target) { return target + ".~" + std::to_string(::getpid()); }
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Flushes a folder's entries to the disk, so that a rename in it survives a power cut.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // the files are in place; only their durability is not confirmed
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// What a write of `path` replaces: a symbolic link's target, else the path itself;
+// `mode` gets the replaced file's permission bits (0644 for a new file).
+std::string WriteTarget(const std::string& path, mode_t& mode) {
+    std::string target = path;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved) != nullptr) target = resolved;
+    }
+    mode = 0644;
+    if (::stat(target.c_str(), &st) != 0) return target;
+    if (!S_ISREG(st.st_mode)) throw FileError(kNotAFile, path);
+    if ((st.st_mode & 0222) == 0) throw FileError("File access denied", path);
+    mode = st.st_mode & 07777;
+    return target;
+}
+
+// Writes `bytes` to `temp`, flushed to the disk, with the permission bits `mode`.
+void WriteTemporary(const std::string& temp, const std::string& bytes, mode_t mode, const std::string& path) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw ErrnoError(errno, path);
+    auto fail = [&] {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw ErrnoError(err, path);
+    };
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail();
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) fail();
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        throw ErrnoError(err, path);
+    }
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void RemoveFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw ErrnoError(errno, path);
+}
+
+bool ReadFileIfPresent(const std::string& path, std::string& bytes) {
+    // Opened without blocking, so that a pipe in the file's place cannot stop the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        throw ErrnoError(errno, path);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) CloseAndThrow(fd, path);
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(kNotAFile, path);
+    }
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);  // one more to see a file that grew
+    size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            CloseAndThrow(fd, path);
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return true;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::string bytes;
+    if (!ReadFileIfPresent(path, bytes)) throw FileError("File not found", path);
+    return bytes;
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    if (gWriteFault)
+        if (const int err = gWriteFault(path)) throw ErrnoError(err, path);
+    mode_t mode;
+    const std::string target = WriteTarget(path, mode);
+    const std::string temp = TemporaryFor(target);
+    WriteTemporary(temp, bytes, mode, path);
+    if (gBatch != nullptr) {
+        for (const FileBatch::Staged& s : gBatch->staged_)
+            if (s.target == target) return;  // written again: the same temporary holds the newer text
+        gBatch->staged_.push_back({target, temp});
+        return;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        throw ErrnoError(err, path);
+    }
+    SyncFolder(FolderOf(target));
+}
+
+FileBatch::FileBatch() : outer_(gBatch == nullptr) {
+    if (outer_) gBatch = this;
+}
+
+FileBatch::~FileBatch() {
+    if (!outer_) return;
+    gBatch = nullptr;
+    for (const Staged& s : staged_) ::unlink(s.temp.c_str());
+}
+
+void FileBatch::Commit() {
+    if (!outer_) return;
+    gBatch = nullptr;
+    std::vector<Staged> staged = std::move(staged_);
+    staged_.clear();
+    for (size_t k = 0; k < staged.size(); ++k) {
+        if (::rename(staged[k].temp.c_str(), staged[k].target.c_str()) != 0) {
+            const int err = errno;
+            for (size_t rest = k; rest < staged.size(); ++rest) ::unlink(staged[rest].temp.c_str());
+            throw ErrnoError(err, staged[k].target);
+        }
+    }
+    std::vector<std::string> folders;
+    for (const Staged& s : staged) {
+        const std::string folder = FolderOf(s.target);
+        bool seen = false;
+        for (const std::string& f : folders) seen = seen || f == folder;
+        if (!seen) folders.push_back(folder);
+    }
+    for (const std::string& f : folders) SyncFolder(f);
+}
+
+int RemoveLeftoverTemporaries(const std::string& folder) {
+    // A folder is a prefix of paths: its files are in the folder of `folder` + a name.
+    const std::string directory = FolderOf(folder + "x");
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) return 0;
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        const size_t mark = name.rfind(".~");
+        if (mark == std::string::npos || mark == 0 || mark + 2 == name.size()) continue;
+        bool digits = name.size() - mark - 2 <= 9;
+        for (size_t i = mark + 2; digits && i < name.size(); ++i) digits = name[i] >= '0' && name[i] <= '9';
+        if (!digits) continue;
+        const pid_t pid = static_cast<pid_t>(std::atol(name.c_str() + mark + 2));
+        if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM)) continue;  // still writing
+        const std::string path = directory + "/" + name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+void MakeFolders(const std::string& folder) {
+    std::string partial;
+    for (size_t i = 0; i < folder.size(); ++i) {
+        partial += folder[i];
+        if (folder[i] == '/' || i + 1 == folder.size()) {
+            if (partial == "/") continue;
+            if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) throw ErrnoError(errno, folder);
+        }
+    }
+}
+
+std::string FileNameProblem(const std::string& key) {
+    if (key.empty()) return "пустое имя";
+    if (key.find('/') != std::string::npos || key.find('\\') != std::string::npos)
+        return "имя содержит знак \"/\" или \"\\\"";
+    if (key == "." || key.find("..") != std::string::npos) return "имя содержит \"..\"";
+    for (char c : key)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "имя содержит управляющий знак";
+    if (!IsCp1251Encodable(key)) return "имя содержит знаки, которых нет в кодировке Windows-1251";
+    return "";
+}
+
+void SetWriteFault(std::function<int(const std::string& path)> fault) { gWriteFault = std::move(fault); }

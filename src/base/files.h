@@ -1,0 +1,77 @@
+// Files of the data folders: reading a whole file, and writing one atomically and
+// durably, alone or together with others as one change.
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/file_error.h"
+#include "base/text_reader.h"
+
+bool FileExists(const std::string& path);  // a regular file (or a link to one) is there
+void RemoveFile(const std::string& path);   // a missing file is not an error
+
+// Reads the whole file into `bytes`; false, with nothing read, when there is no
+// such file. Anything that is not a regular file (a pipe, a device, a folder) is
+// refused naming it, without waiting on it.
+bool ReadFileIfPresent(const std::string& path, std::string& bytes);
+std::string ReadFileBytes(const std::string& path);  // "File not found" when missing
+
+// Opens a file that is created when missing: `create()` writes it first.
+template <class Create>
+TextReader OpenOrCreate(const std::string& path, Create create) {
+    std::string bytes;
+    if (!ReadFileIfPresent(path, bytes)) {
+        create();
+        bytes = ReadFileBytes(path);
+    }
+    return TextReader(std::move(bytes), path);
+}
+
+// Replaces the file with `bytes`: a temporary file in the same folder is written
+// and flushed to the disk, then renamed over the old one, so that the file is
+// always either old or new. The replaced file keeps its permission bits; one
+// without any write permission is refused ("File access denied") and stays; a
+// symbolic link is written through to its target. Within an open FileBatch the
+// temporary file waits for the batch's Commit.
+void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Several files written as one change. While a batch is open, WriteFileAtomically
+// only writes temporary files; Commit renames them all. A batch closed without
+// Commit (a write failed, an error went past) removes its temporaries, and no
+// file has changed. A batch opened inside another one joins it.
+class FileBatch {
+public:
+    FileBatch();
+    ~FileBatch();
+    FileBatch(const FileBatch&) = delete;
+    FileBatch& operator=(const FileBatch&) = delete;
+    void Commit();
+
+private:
+    friend void WriteFileAtomically(const std::string&, const std::string&);
+    struct Staged {
+        std::string target, temp;
+    };
+    bool outer_;
+    std::vector<Staged> staged_;
+};
+
+// Removes from `folder` (a prefix of paths, as the configured folders are) the temporary files that a write cut short left behind:
+// files named as this program names its temporaries ("NAME.~" and a process
+// number) of a process that no longer runs. Nothing else is touched. Returns how
+// many were removed.
+int RemoveLeftoverTemporaries(const std::string& folder);
+
+void MakeFolders(const std::string& folder);  // for the demo and tests
+
+// A key that becomes a file name (surname, room, group, specialisation key) must be
+// a plain file name: not empty, no "/", "\", "..", control characters, and only
+// characters Windows-1251 can hold. Returns the reason for a refusal, or "" when the key is fine.
+std::string FileNameProblem(const std::string& key);
+
+// Tests make writes fail through this: `fault(path)` gives the error number a
+// write of `path` fails with, before anything of it is written (0: it goes on).
+// An empty function ends the faults.
+void SetWriteFault(std::function<int(const std::string& path)> fault);
