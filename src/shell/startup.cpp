@@ -1,9 +1,12 @@
 #include "shell/startup.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "base/files.h"
 #include "store/departments.h"
 #include "store/groups.h"
 #include "store/rooms.h"
-#include "base/textfile.h"
 #include "extracts/extracts.h"
 #include "store/pseudonyms.h"
 #include "store/division_plan.h"
@@ -16,6 +19,20 @@
 std::string StartupTitle(const College& model) { return model.config.titlePrefix + " : Урокосет"; }
 
 namespace {
+
+// Temporary files that a write cut short (a kill, a power cut) left next to the
+// data files, in every folder the program writes to.
+void RemoveLeftovers(const AppConfig& c) {
+    std::vector<std::string> done;
+    for (const std::string* folder :
+         {&c.settingsFolder, &c.dataFolder, &c.departmentsFolder, &c.roomsFolder, &c.roomNotesFolder, &c.bellsFolder,
+          &c.groupsFolder, &c.extractsFolder, &c.practiceFolder, &c.occupancyFolder, &c.timetableFolder,
+          &c.specialisationFolder, &c.listsFolder, &c.absenceFolder, &c.autoFolder}) {
+        if (folder->empty() || std::find(done.begin(), done.end(), *folder) != done.end()) continue;
+        done.push_back(*folder);
+        RemoveLeftoverTemporaries(*folder);
+    }
+}
 
 // Step 5: the shared lists and the room sets.
 void LoadSharedLists(College& model) {
@@ -64,6 +81,7 @@ void RunStartup(College& model, Session& session, const std::string& workFolder,
     ReadConfigChain(model.config, workFolder);
     window.ShowCatalogCaptions(model);
     ReadCatalogConfig(model.config);
+    RemoveLeftovers(model.config);
     LoadSharedLists(model);
     SetInitialModes(model, session, clock);
     window.SetInitialMenuState(model, session);
