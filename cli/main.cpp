@@ -81,8 +81,12 @@ int Compose(College& model, Session& session, const std::string& number) {
         return 1;
     }
     session.sel.group = group;
-    for (const PlacedLesson& p : ComposeWholeGroupLines(model, session))
-        std::cout << p.day << "\t" << p.lesson << "\t" << p.discipline << "\t" << p.teacher << "\t" << p.room << "\n";
+    // Each lesson is printed as soon as it is written, so that a run stopped by a
+    // failed write shows what it placed.
+    ComposeWholeGroupLines(model, session, {}, [](const PlacedLesson& p) {
+        std::cout << p.day << "\t" << p.lesson << "\t" << p.discipline << "\t" << p.teacher << "\t" << p.room
+                  << std::endl;
+    });
     return 0;
 }
 

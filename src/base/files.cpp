@@ -39,6 +39,7 @@ const char* const kNotAFile = "Не обычный файл: канал, уст�
 
 std::function<int(const std::string&)> gWriteFault;
 FileBatch* gBatch = nullptr;  // the outermost open batch
+int gUnflushed = 0;           // UnflushedWrites alive
 
 [[noreturn]] void CloseAndThrow(int fd, const std::string& path) {
     const int err = errno;
@@ -56,6 +57,7 @@ std::string FolderOf(const std::string& path) {
 
 // Flushes a folder's entries to the disk, so that a rename in it survives a power cut.
 void SyncFolder(const std::string& folder) {
+    if (gUnflushed > 0) return;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;  // the files are in place; only their durability is not confirmed
     ::fsync(fd);
@@ -97,7 +99,7 @@ void WriteTemporary(const std::string& temp, const std::string& bytes, mode_t mo
         }
         done += static_cast<size_t>(n);
     }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) fail();
+    if (::fchmod(fd, mode) != 0 || (gUnflushed == 0 && ::fsync(fd) != 0)) fail();
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
@@ -113,6 +115,10 @@ bool FileExists(const std::string& path) {
 }
 
 void RemoveFile(const std::string& path) {
+    if (gBatch != nullptr) {
+        gBatch->Stage(path, "");
+        return;
+    }
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw ErrnoError(errno, path);
 }
 
@@ -160,9 +166,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     const std::string temp = TemporaryFor(target);
     WriteTemporary(temp, bytes, mode, path);
     if (gBatch != nullptr) {
-        for (const FileBatch::Staged& s : gBatch->staged_)
-            if (s.target == target) return;  // written again: the same temporary holds the newer text
-        gBatch->staged_.push_back({target, temp});
+        gBatch->Stage(target, temp);
         return;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
@@ -180,7 +184,19 @@ FileBatch::FileBatch() : outer_(gBatch == nullptr) {
 FileBatch::~FileBatch() {
     if (!outer_) return;
     gBatch = nullptr;
-    for (const Staged& s : staged_) ::unlink(s.temp.c_str());
+    for (const Staged& s : staged_)
+        if (!s.temp.empty()) ::unlink(s.temp.c_str());
+}
+
+void FileBatch::Stage(const std::string& target, const std::string& temp) {
+    for (Staged& s : staged_)
+        if (s.target == target) {
+            // Written again, the same temporary holds the newer text; removed after a write, it goes.
+            if (temp.empty() && !s.temp.empty()) ::unlink(s.temp.c_str());
+            s.temp = temp;
+            return;
+        }
+    staged_.push_back({target, temp});
 }
 
 void FileBatch::Commit() {
@@ -188,13 +204,18 @@ void FileBatch::Commit() {
     gBatch = nullptr;
     std::vector<Staged> staged = std::move(staged_);
     staged_.clear();
+    // Every new file takes its place, then the removed ones go.
     for (size_t k = 0; k < staged.size(); ++k) {
+        if (staged[k].temp.empty()) continue;
         if (::rename(staged[k].temp.c_str(), staged[k].target.c_str()) != 0) {
             const int err = errno;
-            for (size_t rest = k; rest < staged.size(); ++rest) ::unlink(staged[rest].temp.c_str());
+            for (size_t rest = k; rest < staged.size(); ++rest)
+                if (!staged[rest].temp.empty()) ::unlink(staged[rest].temp.c_str());
             throw ErrnoError(err, staged[k].target);
         }
     }
+    for (const Staged& s : staged)
+        if (s.temp.empty() && ::unlink(s.target.c_str()) != 0 && errno != ENOENT) throw ErrnoError(errno, s.target);
     std::vector<std::string> folders;
     for (const Staged& s : staged) {
         const std::string folder = FolderOf(s.target);
@@ -204,6 +225,9 @@ void FileBatch::Commit() {
     }
     for (const std::string& f : folders) SyncFolder(f);
 }
+
+UnflushedWrites::UnflushedWrites() { ++gUnflushed; }
+UnflushedWrites::~UnflushedWrites() { --gUnflushed; }
 
 int RemoveLeftoverTemporaries(const std::string& folder) {
     // A folder is a prefix of paths: its files are in the folder of `folder` + a name.

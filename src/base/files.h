@@ -10,7 +10,9 @@
 #include "base/text_reader.h"
 
 bool FileExists(const std::string& path);  // a regular file (or a link to one) is there
-void RemoveFile(const std::string& path);   // a missing file is not an error
+// A missing file is not an error. Within an open FileBatch the file goes at the
+// batch's Commit, after its new files are in place.
+void RemoveFile(const std::string& path);
 
 // Reads the whole file into `bytes`; false, with nothing read, when there is no
 // such file. Anything that is not a regular file (a pipe, a device, a folder) is
@@ -51,11 +53,24 @@ public:
 
 private:
     friend void WriteFileAtomically(const std::string&, const std::string&);
+    friend void RemoveFile(const std::string&);
     struct Staged {
-        std::string target, temp;
+        std::string target, temp;  // no temporary: the target is removed
     };
+    void Stage(const std::string& target, const std::string& temp);
     bool outer_;
     std::vector<Staged> staged_;
+};
+
+// While one lives, writes are still atomic but not flushed to the disk: for files
+// that are made anew and can be made again (the demo college being generated),
+// where waiting for the disk a thousand times buys nothing.
+class UnflushedWrites {
+public:
+    UnflushedWrites();
+    ~UnflushedWrites();
+    UnflushedWrites(const UnflushedWrites&) = delete;
+    UnflushedWrites& operator=(const UnflushedWrites&) = delete;
 };
 
 // Removes from `folder` (a prefix of paths, as the configured folders are) the temporary files that a write cut short left behind:

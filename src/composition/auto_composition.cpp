@@ -111,7 +111,7 @@ WeekMarks BusyLessons(const Teacher& teacher) {
 }
 
 void PlaceLine(College& model, Session& session, int line, TeacherPosition teacher, const WeekMarks& occupied,
-               const WeekMarks& busy, std::vector<PlacedLesson>* placed) {
+               const WeekMarks& busy, const PlacedFunction& placed) {
     const int g = session.sel.group;
     const RoomPositions positions = RoomPositionsOf(model, session);
     ComputeRoomOccupancy(model);
@@ -135,14 +135,19 @@ void PlaceLine(College& model, Session& session, int line, TeacherPosition teach
             PlaceLesson(model, {g, d, l, kPartGroup}, entry, teacher);
             RecomputeRoomOccupancyAt(model, session, positions, d, l);
             CountGroupLines(model, session, g);
-            if (placed) placed->push_back({d, l, discipline, name, entry.room});
+            if (placed) placed({d, l, discipline, name, entry.room});
             if (x.placed[1] >= x.hoursGroup) return;
         }
     }
 }
 
-std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& session, const CaptionFunction& caption) {
+std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& session, const CaptionFunction& caption,
+                                                 const PlacedFunction& onPlaced) {
     std::vector<PlacedLesson> placed;
+    auto keep = [&](const PlacedLesson& p) {
+        placed.push_back(p);
+        if (onPlaced) onPlaced(p);
+    };
     const int g = session.sel.group;
     if (!model.groups.valid(g) || !model.extracts.valid(g) || !model.timetables.valid(g)) return placed;
     auto show = [&](const std::string& text) {
@@ -167,7 +172,7 @@ std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& sessio
         SelectTeacher(session, teacher);
         const WeekMarks busy =
             teacher ? BusyLessons(model.departments[teacher.department].teachers[teacher.teacher]) : WeekMarks{};
-        PlaceLine(model, session, i, teacher, occupied, busy, &placed);
+        PlaceLine(model, session, i, teacher, occupied, busy, keep);
     }
     ComputePlacedCounts(model);
     return placed;

@@ -40,15 +40,20 @@ WeekMarks OccupiedLessons(const College& model, const Session& session, int grou
 // Lessons where the teacher's code is not "0".
 WeekMarks BusyLessons(const Teacher& teacher);
 
+// Told of each lesson as soon as it is placed and written.
+using PlacedFunction = std::function<void(const PlacedLesson&)>;
+
 // Places the whole-group lessons of extract line `line` of the current group
 // (session.sel.group), avoiding the two snapshots; `teacher` gets each lesson's code
 // (none for a teacher in no department list: nothing to mark). Every lesson is saved
 // at once.
 void PlaceLine(College& model, Session& session, int line, TeacherPosition teacher, const WeekMarks& occupied,
-               const WeekMarks& busy, std::vector<PlacedLesson>* placed = nullptr);
+               const WeekMarks& busy, const PlacedFunction& placed = {});
 
 // Every whole-group line of the current group still lacking lessons, in line order.
-std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& session, const CaptionFunction& caption = {});
+// A failed write stops the run with its error: what was placed before it stays.
+std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& session, const CaptionFunction& caption = {},
+                                                 const PlacedFunction& placed = {});
 
 // The "Автомат" items (the limits display and its form are switched by the group
 // composition screen's own toggles). The limits items act only on the group

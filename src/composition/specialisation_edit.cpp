@@ -1,6 +1,8 @@
 #include "composition/specialisation_edit.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "extracts/extracts.h"
 #include "platform/dialogs.h"
@@ -61,14 +63,44 @@ std::string SpePath(const College& m, const Session& session, const std::string&
     return m.config.specialisationFolder + key + ".spe";
 }
 
-// Writes the list and the current block, then reads everything back, which also
-// recomputes the groups' specialisation days.
-void Commit(College& m, Session& session) {
-    SaveSpecialisationList(m);
-    if (HasCurrent(m, session)) SaveSpecialisation(m, session.sel.specialisation);
-    LoadSpecialisations(m);
-    if (!m.specialisations.valid(session.sel.specialisation)) session.sel.specialisation = 1;
-}
+// One change of the specialisation data as a unit: the list, the current block and
+// the teachers' weeks that the change marks are written together at Finish, then
+// the blocks are read back, which also recomputes the groups' specialisation days.
+// Until Finish, and when a write fails, the blocks and the teachers' weeks are put
+// back as they were and no file has changed. Made before the change begins.
+class SpecialisationChange {
+public:
+    explicit SpecialisationChange(College& m)
+        : m_(m), blocks_(std::make_unique<Table<Specialisation, kMaxSpecialisations>>(m.specialisations)) {
+        for (const Department& d : m.departments)
+            for (const Teacher& t : d.teachers) weeks_.push_back(t.occupancy);
+    }
+    ~SpecialisationChange() {
+        if (finished_) return;
+        m_.specialisations = *blocks_;
+        size_t k = 0;
+        for (Department& d : m_.departments)
+            for (Teacher& t : d.teachers) t.occupancy = weeks_[k++];
+    }
+    SpecialisationChange(const SpecialisationChange&) = delete;
+    SpecialisationChange& operator=(const SpecialisationChange&) = delete;
+
+    void Finish(Session& session) {
+        SaveSpecialisationList(m_);
+        if (HasCurrent(m_, session)) SaveSpecialisation(m_, session.sel.specialisation);
+        batch_.Commit();
+        finished_ = true;
+        LoadSpecialisations(m_);
+        if (!m_.specialisations.valid(session.sel.specialisation)) session.sel.specialisation = 1;
+    }
+
+private:
+    College& m_;
+    std::unique_ptr<Table<Specialisation, kMaxSpecialisations>> blocks_;
+    std::vector<std::array<std::string, kDays + 1>> weeks_;
+    FileBatch batch_;
+    bool finished_ = false;
+};
 
 
 // A teacher's name for a cell: a department's teacher, or "Н" for none. False
@@ -312,8 +344,9 @@ void SpecialisationCellClick(College& m, Session& session, Dialogs& dialogs, int
     std::string answer = dialogs.Input("Изменение аудитории", "Аудитория?", cell.room);
     Idle(m, session);
     if (!AcceptText(dialogs, answer)) return;
+    SpecialisationChange change(m);
     cell.room = answer.empty() ? "-" : answer;
-    Commit(m, session);
+    change.Finish(session);
 }
 
 void SpecialisationLessonClick(College& m, Session& session, int v, int l) {
@@ -371,9 +404,10 @@ void SpecialisationLessonClick(College& m, Session& session, int v, int l) {
             }
     }
     // 6. Placed: the teacher's code and the block are written.
+    SpecialisationChange change(m);
     MarkTeacherLesson(m, teacher, day, l, Occupancy::Specialisation);
     cell.lesson = l;
-    Commit(m, session);
+    change.Finish(session);
 }
 
 void SpecialisationLessonDoubleClick(College& m, Session& session, int v, int l) {
@@ -382,6 +416,7 @@ void SpecialisationLessonDoubleClick(College& m, Session& session, int v, int l)
     if (st.editing || st.roomMode || st.state != kSpecIdle) return;
     Specialisation& s = Current(m, session);
     if (v < 1 || v > s.variants || HourAt(s, v, l) == 0) return;
+    SpecialisationChange change(m);
     for (int h = 1; h <= s.hours; ++h) {
         SpecialisationCell& cell = s.cell(v, h);
         if (cell.lesson != l) continue;
@@ -389,7 +424,7 @@ void SpecialisationLessonDoubleClick(College& m, Session& session, int v, int l)
         if (SelectTeacher(session, teacher)) MarkTeacherLesson(m, teacher, s.day, l, Occupancy::Free);
         cell.lesson = 0;
     }
-    Commit(m, session);
+    change.Finish(session);
 }
 
 namespace {
@@ -410,17 +445,19 @@ void SpecialisationRoomClick(College& m, Session& session, int room) {
     if (!cell || !m.rooms.valid(room)) return;
     ComputeRoomOccupancy(m);
     if (m.roomOccupancy.at(room, Current(m, session).day, session.Get<SpecialisationScreenState>().lesson) == 1) return;
-    cell->room = m.rooms[room].number;
     Idle(m, session);
-    Commit(m, session);
+    SpecialisationChange change(m);
+    cell->room = m.rooms[room].number;
+    change.Finish(session);
 }
 
 void RemoveSpecialisationRoom(College& m, Session& session) {
     SpecialisationCell* cell = ChosenLessonCell(m, session);
     if (!cell) return;
-    cell->room = "-";
     Idle(m, session);
-    Commit(m, session);
+    SpecialisationChange change(m);
+    cell->room = "-";
+    change.Finish(session);
 }
 
 void OtherSpecialisationRoom(College& m, Session& session, Dialogs& dialogs) {
@@ -432,8 +469,9 @@ void OtherSpecialisationRoom(College& m, Session& session, Dialogs& dialogs) {
     for (const Room& r : m.rooms)
         if (r.number == answer) return;
     if (!AcceptText(dialogs, answer)) return;
+    SpecialisationChange change(m);
     cell->room = answer;
-    Commit(m, session);
+    change.Finish(session);
 }
 
 int SpecialisationGroupClick(College& m, Session& session, int row) {
@@ -525,8 +563,7 @@ bool DeleteSpecialisation(College& m, Session& session, Dialogs& dialogs) {
         if (i != session.sel.specialisation) rest->push_back(m.specialisations[i]);
     m.specialisations = *rest;
     session.sel.specialisation = 1;
-    // The list first: a list that still named a deleted file could not be read.
-    SaveSpecialisationList(m);
+    // The file goes with the change, after the list no longer names it.
     RemoveFile(path);
     return true;
 }
@@ -638,12 +675,13 @@ bool ChangeCurrent(College& m, Session& session, Dialogs& dialogs, Specialisatio
 
 bool RunSpecialisationCommand(College& m, Session& session, Dialogs& dialogs, SpecialisationCommand command) {
     if (!St(m, session).editing) return false;
+    SpecialisationChange change(m);
     // Adding needs no current specialisation, so an empty list gets its first one.
     const bool changed = command == SpecialisationCommand::AddSpecialisation
                              ? AddSpecialisation(m, session, dialogs)
                              : HasCurrent(m, session) && ChangeCurrent(m, session, dialogs, command);
     if (!changed) return false;
     Idle(m, session);
-    Commit(m, session);
+    change.Finish(session);
     return true;
 }

@@ -310,14 +310,22 @@ bool EnterNewTeacher(StoreData& model, Dialogs& dialogs, int di, const char* cap
     t.presence = 1;
     for (int day = 1; day <= kDays; ++day) t.occupancy[day] = kFreeWeekDay;
 
+    const Department before = d;
     int last = d.teachers.size() + 1;
     d.teachers.resize(last);
     for (int i = last; i > position; --i) d.teachers[i] = d.teachers[i - 1];
     d.teachers[position] = t;
 
-    SaveAbsences(model, di);
-    SaveDepartment(model, di);
-    WriteFreeWeek(OccupancyFilePath(model, t), t.displayName);
+    try {
+        FileBatch batch;
+        SaveAbsences(model, di);
+        SaveDepartment(model, di);
+        WriteFreeWeek(OccupancyFilePath(model, t), t.displayName);
+        batch.Commit();
+    } catch (...) {
+        d = before;
+        throw;
+    }
     LoadDepartments(model);
     return true;
 }
@@ -346,12 +354,21 @@ bool RemoveTeacher(StoreData& model, Dialogs& dialogs, int di, int position, con
         dialogs.Input("Нельзя исключить из списка!", refusal->prompt, refusal->text);
         return false;
     }
-    RemoveFile(OccupancyFilePath(model, d.teachers[position]));
+    const Department before = d;
+    const std::string occupancyPath = OccupancyFilePath(model, d.teachers[position]);
     int last = d.teachers.size();
     for (int i = position; i < last; ++i) d.teachers[i] = d.teachers[i + 1];
     d.teachers.resize(last - 1);
-    SaveAbsences(model, di);
-    SaveDepartment(model, di);
+    try {
+        FileBatch batch;
+        SaveAbsences(model, di);
+        SaveDepartment(model, di);
+        RemoveFile(occupancyPath);  // after the list no longer names the teacher
+        batch.Commit();
+    } catch (...) {
+        d = before;
+        throw;
+    }
     LoadDepartments(model);
     return true;
 }

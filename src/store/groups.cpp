@@ -157,8 +157,10 @@ void SaveGroups(const StoreData& model) {
     for (const Group& x : model.groups)
         g.Line(x.number).Line(x.division).Int(x.base).Int(x.course).Line(x.specialty).Line(x.code).Int(x.financing)
             .Line(x.classTutor).Separator();
+    FileBatch batch;  // the two lists name the same groups: both or neither
     o.Save(GroupsFile(model, "otdel.set"));
     g.Save(GroupsFile(model, "gruppy.set"));
+    batch.Commit();
 }
 
 void SaveSheets(const StoreData& model) {
@@ -227,6 +229,8 @@ bool EditDivisionCell(StoreData& model, Dialogs& dialogs, int division, int cour
     int position = GroupPosition(model, c.group);
     if (position == 0) return false;
     Group& g = model.groups[position];
+    const Group groupBefore = g;
+    const DivisionCell cellBefore = c;
     const std::string& number = g.number;
     switch (field) {
         case 1: {
@@ -269,7 +273,13 @@ bool EditDivisionCell(StoreData& model, Dialogs& dialogs, int division, int cour
         default:
             return false;
     }
-    SaveGroups(model);
+    try {
+        SaveGroups(model);
+    } catch (...) {
+        g = groupBefore;
+        c = cellBefore;
+        throw;
+    }
     LoadGroups(model);
     return true;
 }

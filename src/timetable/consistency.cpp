@@ -1,7 +1,9 @@
 #include "timetable/consistency.h"
 
+#include <array>
 #include <map>
 
+#include "base/files.h"
 #include "base/textutil.h"
 #include "store/occupancy.h"
 #include "timetable/timetable_data.h"
@@ -132,10 +134,15 @@ std::vector<std::string> CheckSemester(const TimetableData& model) {
 std::vector<std::string> RepairOccupancy(TimetableData& model) {
     std::vector<std::string> changes;
     const ExpectedMap expected = ExpectedLessons(model);
-    std::vector<TeacherPosition> changed;
+    struct Changed {
+        TeacherPosition at;
+        std::array<std::string, kDays + 1> before;
+    };
+    std::vector<Changed> changed;
     for (int d = 1; d <= model.departments.size(); ++d)
         for (int t = 1; t <= model.departments[d].teachers.size(); ++t) {
             Teacher& teacher = model.departments[d].teachers[t];
+            const std::array<std::string, kDays + 1> before = teacher.occupancy;
             bool any = false;
             for (int day = 1; day <= kDays; ++day)
                 for (int l = 1; l <= kLessons; ++l) {
@@ -150,8 +157,16 @@ std::vector<std::string> RepairOccupancy(TimetableData& model) {
                                       std::string(1, static_cast<char>(want)));
                     any = true;
                 }
-            if (any) changed.push_back({d, t});
+            if (any) changed.push_back({{d, t}, before});
         }
-    for (const TeacherPosition& t : changed) SaveOccupancy(model, t.department, t.teacher);
+    // Every week is written, or none and the codes are as they were.
+    try {
+        FileBatch batch;
+        for (const Changed& c : changed) SaveOccupancy(model, c.at.department, c.at.teacher);
+        batch.Commit();
+    } catch (...) {
+        for (const Changed& c : changed) model.departments[c.at.department].teachers[c.at.teacher].occupancy = c.before;
+        throw;
+    }
     return changes;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "base/files.h"
 #include "timetable/timetable_data.h"
 
 namespace {
@@ -13,8 +14,8 @@ Teacher* TeacherAt(TimetableData& model, TeacherPosition p) {
     return &model.departments[p.department].teachers[p.teacher];
 }
 
-// Sets the entry and the teacher's code, then writes both files; on a failed write
-// both are put back before the error goes on.
+// Sets the entry and the teacher's code, then writes both files as one batch; on a
+// failed write neither file changes and both are put back before the error goes on.
 void Change(TimetableData& model, const LessonPlace& place, const LessonEntry& entry, TeacherPosition teacher,
             Occupancy code) {
     LessonEntry& e = model.timetables[place.group].at(place.day, place.lesson).part(place.part);
@@ -24,8 +25,10 @@ void Change(TimetableData& model, const LessonPlace& place, const LessonEntry& e
     e = entry;
     if (t) SetOccupancy(*t, place.day, place.lesson, code);
     try {
+        FileBatch batch;
         SaveGroupTimetable(model, place.group);
         if (t) SaveOccupancy(model, teacher.department, teacher.teacher);
+        batch.Commit();
     } catch (...) {
         e = entryBefore;
         if (t) t->occupancy[place.day] = dayBefore;
@@ -69,8 +72,10 @@ TeacherPosition ClearLessons(TimetableData& model, int group, int fromDay, int t
                 entry = LessonEntry{};
             }
     try {
+        FileBatch batch;
         SaveGroupTimetable(model, group);
         for (const Freed& f : freed) SaveOccupancy(model, f.at.department, f.at.teacher);
+        batch.Commit();
     } catch (...) {
         timetable = timetableBefore;
         for (const Freed& f : freed) TeacherAt(model, f.at)->occupancy = f.occupancyBefore;

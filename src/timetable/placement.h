@@ -22,8 +22,9 @@ struct LessonPlace {
 };
 
 // Writes `entry` at `place` and, when `teacher` names one, gives that teacher the
-// code Lesson there. The group's ".ras" and the teacher's ".zan" are written; when a
-// write fails the entry and the code are as before and the error is thrown.
+// code Lesson there. The group's ".ras" and the teacher's ".zan" are written together:
+// when a write fails neither file changes, the entry and the code are as before
+// and the error is thrown.
 void PlaceLesson(TimetableData& model, const LessonPlace& place, const LessonEntry& entry, TeacherPosition teacher);
 
 // Empties the entry at `place` and frees `teacher` there, when it names one; both
@@ -31,8 +32,8 @@ void PlaceLesson(TimetableData& model, const LessonPlace& place, const LessonEnt
 void RemoveLesson(TimetableData& model, const LessonPlace& place, TeacherPosition teacher);
 
 // Empties every entry of the given parts on days `fromDay`..`toDay` of the group,
-// freeing each entry's teacher found by surname; the ".ras" is written once, each
-// freed teacher's ".zan" after it. Returns the last teacher found (none when no
+// freeing each entry's teacher found by surname; the ".ras" and each freed
+// teacher's ".zan" are written together, with the same undo on failure. Returns the last teacher found (none when no
 // entry named a listed teacher).
 TeacherPosition ClearLessons(TimetableData& model, int group, int fromDay, int toDay, std::initializer_list<int> parts);
 

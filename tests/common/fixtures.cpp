@@ -47,3 +47,9 @@ std::vector<std::string> TemporariesIn(const std::string& folder) {
     }
     return names;
 }
+
+namespace {
+// The tests write thousands of files that nobody recovers after a power cut;
+// waiting for the disk at each of them would only make the tests slow.
+const UnflushedWrites kTestsDoNotWaitForTheDisk;
+}  // namespace

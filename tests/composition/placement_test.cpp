@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <tuple>
 
@@ -94,6 +95,53 @@ TEST(PlaceAt, WholeGroupLessonWritesTimetableAndOccupancy) {
     EXPECT_EQ(zan[3], "03000000000000");
     EXPECT_EQ(c.m().extracts[1].lines[C::kWhole].placed[1], 1);
     EXPECT_EQ(ExtractGridCell(c.m(), c.session, C::kWhole, 3).text, "1");
+}
+
+TEST(PlaceAt, AFailedWriteLeavesFilesAndModelAsTheyWere) {
+    // Either file may fail to be written: neither changes, nor the model, and the error is told.
+    for (const char* failing : {".ras", ".zan"}) {
+        C c;
+        SaveGroupTimetable(c.m(), 1);
+        SaveOccupancy(c.m(), 1, 1);
+        const std::string ras = ReadFileBytes(c.ras()), zan = ReadFileBytes(c.zan("Иванова"));
+        const std::string week = c.teacher(1).occupancy[3];
+        c.Select(C::kWhole, 2);
+        {
+            WriteFaults faults([&](const std::string& path) { return path.ends_with(failing) ? ENOSPC : 0; });
+            try {
+                c.Place(3, 2, 3);
+                ADD_FAILURE() << failing;
+            } catch (const FileError& e) {
+                EXPECT_STREQ(e.what(), "Disk full");
+            }
+        }
+        EXPECT_EQ(ReadFileBytes(c.ras()), ras) << failing;
+        EXPECT_EQ(ReadFileBytes(c.zan("Иванова")), zan) << failing;
+        EXPECT_TRUE(c.Entry(1, 3, 2, 1).empty()) << failing;
+        EXPECT_EQ(c.teacher(1).occupancy[3], week) << failing;
+        EXPECT_TRUE(TemporariesIn(c.dir.path()).empty()) << failing;
+    }
+}
+
+TEST(ClearDay, AFailedWriteOfOneWeekKeepsTheDay) {
+    C c;
+    c.Put(1, 4, 1, 1, "Сольфеджио", "Иванова");
+    c.Put(1, 4, 2, 2, "Фортепиано", "Петров");
+    for (int t = 1; t <= 2; ++t) {
+        c.teacher(t).occupancy[4] = "33000000000000";
+        SaveOccupancy(c.m(), 1, t);
+    }
+    SaveGroupTimetable(c.m(), 1);
+    const std::string ras = ReadFileBytes(c.ras());
+    c.dialogs.ConfirmWith(true);
+    {
+        WriteFaults faults([](const std::string& path) { return path.ends_with("Петров.zan") ? EIO : 0; });
+        EXPECT_THROW(ClearDay(c.m(), c.session, c.dialogs, 4), FileError);
+    }
+    EXPECT_EQ(ReadFileBytes(c.ras()), ras);
+    EXPECT_EQ(c.Entry(1, 4, 1, 1).teacher, "Иванова");
+    EXPECT_EQ(c.teacher(1).occupancy[4], "33000000000000");
+    EXPECT_EQ(c.teacher(2).occupancy[4], "33000000000000");
 }
 
 TEST(PlaceAt, TakenLessons) {

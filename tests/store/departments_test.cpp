@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "absences/absent_groups.h"
 #include "extracts/teacher_references.h"
 #include "platform/dialogs.h"
@@ -232,6 +234,27 @@ TEST_F(TeacherCommands, RemoveShiftsTheLaterTeachersAndDeletesTheOccupancyFile) 
     EXPECT_EQ(T(1, 2).presence, 1);
     EXPECT_EQ(Read("fort.ots"), (std::vector<std::string>{"Абрамова", "1", "Волков", "1"}));
     EXPECT_EQ(model->absentTeachers.size(), 0);
+}
+
+TEST_F(TeacherCommands, AFailedWriteAddsOrRemovesNobody) {
+    // Adding writes the list, the absences and the new week; removing the list and
+    // the absences and deletes the week. Any write failing changes no file and no teacher.
+    const std::string kaf = ReadFileBytes(File("fort.kaf")), ots = ReadFileBytes(File("fort.ots"));
+    for (const char* failing : {".kaf", ".ots", ".zan"}) {
+        WriteFaults faults([&](const std::string& path) { return path.ends_with(failing) ? ENOSPC : 0; });
+        AnswerNewTeacher("Жуков");
+        EXPECT_THROW(AddTeacher(*model, dialogs, 1), FileError) << failing;
+        EXPECT_EQ(model->departments[1].teachers.size(), 3) << failing;
+        EXPECT_FALSE(FileExists(File("Жуков.zan"))) << failing;
+        if (std::string(failing) == ".zan") continue;  // removing writes no week
+        dialogs.ConfirmWith(true);
+        EXPECT_THROW(RemoveTeacher(*model, dialogs, 1, 2, TeacherReferencesOf(*model)), FileError) << failing;
+        EXPECT_EQ(T(1, 2).surname, "Белов") << failing;
+        EXPECT_TRUE(FileExists(File("Белов.zan"))) << failing;
+    }
+    EXPECT_EQ(ReadFileBytes(File("fort.kaf")), kaf);
+    EXPECT_EQ(ReadFileBytes(File("fort.ots")), ots);
+    EXPECT_TRUE(TemporariesIn(dir.path()).empty());
 }
 
 TEST_F(TeacherCommands, TheOnlyTeacherIsNotRemoved) {

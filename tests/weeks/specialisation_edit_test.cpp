@@ -1,5 +1,6 @@
 #include "composition/specialisation_edit.h"
 
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,25 @@ TEST(SpecialisationPlacing, PlacesMarksTheTeacherAndWritesBothFiles) {
     // A placed cell cannot be chosen.
     SpecialisationCellClick(c.m(), c.session, c.dialogs, 1, 1);
     EXPECT_EQ(c.session.Get<SpecialisationScreenState>().state, kSpecIdle);
+}
+
+TEST(SpecialisationPlacing, AFailedWriteLeavesFilesAndModelAsTheyWere) {
+    // The block's file, the list or the teacher's week failing: none of them changes.
+    for (const char* failing : {".spe", "spec.set", ".zan"}) {
+        SpecScreen c;
+        SaveOccupancy(c.m(), 1, 1);
+        const std::string zanPath = c.m().config.occupancyFolder + "Сидоров.zan";
+        const std::string spe = ReadFileBytes(c.SpeFile("Ф-1")), zan = ReadFileBytes(zanPath);
+        {
+            WriteFaults faults([&](const std::string& path) { return path.ends_with(failing) ? ENOSPC : 0; });
+            EXPECT_THROW(c.Place(1, 1, 3), FileError) << failing;
+        }
+        EXPECT_EQ(ReadFileBytes(c.SpeFile("Ф-1")), spe) << failing;
+        EXPECT_EQ(ReadFileBytes(zanPath), zan) << failing;
+        EXPECT_EQ(c.Spec().cell(1, 1).lesson, 0) << failing;
+        EXPECT_EQ(c.Code(1, 2), "00000000000000") << failing;
+        EXPECT_TRUE(TemporariesIn(c.dir.path()).empty()) << failing;
+    }
 }
 
 TEST(SpecialisationPlacing, EachRefusalPlacesNothing) {

@@ -60,6 +60,7 @@ void CreateDemoFolders(const AppConfig& c) {
 }
 
 void WriteDemoCollege(const std::string& dir, const DemoOptions& options) {
+    const UnflushedWrites demo;  // a generated college is made again, not recovered
     WriteDemoConfig(dir);
     for (int n = 1; n <= 4; ++n) {
         auto model = std::make_unique<College>();
