@@ -7,6 +7,7 @@
 #include <map>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "common/fixtures.h"
@@ -146,6 +147,30 @@ TEST(Companion, ADamagedDepartmentFileStopsStartUpAndNoExtractChanges) {
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(folder + c.file), std::string::npos) << "the file is named: " << r.out;
         EXPECT_EQ(Extracts(demo.dir.path()), before);
+    }
+}
+
+TEST(Companion, WhatIsNoFileIsNamedAndLeftoversOfACutWriteGo) {
+    DemoFolder demo;
+    const std::string ras = demo.dir.path() + "/urk/sem1/raspisanie/111.ras";
+    const std::string zan = demo.dir.path() + "/urk/sem1/zanyatost/";
+    // A write cut short left its temporary; the next start removes it and nothing else.
+    WriteLines(ras + ".~99999999", {"half"});
+    WriteLines(zan + "notes.~txt", {"mine"});
+    EXPECT_EQ(Cli(demo.Dir() + "summary").code, 0);
+    EXPECT_FALSE(std::filesystem::exists(ras + ".~99999999"));
+    EXPECT_TRUE(std::filesystem::exists(zan + "notes.~txt"));
+
+    // A pipe or a folder in a data file's place stops the start with its name, at once.
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "folder");
+        std::filesystem::remove(ras);
+        ASSERT_EQ(pipe ? ::mkfifo(ras.c_str(), 0644) : ::mkdir(ras.c_str(), 0755), 0);
+        const CliRun r = Cli("--dir '" + demo.dir.path() + "' summary < /dev/null");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.out.find("Не обычный файл"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(ras), std::string::npos) << r.out;
+        std::filesystem::remove(ras);
     }
 }
 
