@@ -52,12 +52,23 @@ void DrawnGrid::SetCellFunction(CellFunction f) {
     cell_ = std::move(f);
     viewport()->update();
 }
+void DrawnGrid::SetGrid(const Grid& grid) {
+    widths_ = grid.widths;
+    rows_ = grid.rows;
+    rowHeight_ = grid.rowHeight;
+    fixedRows_ = grid.fixedRows;
+    cell_ = grid.cell;
+    UpdateScrollBars();
+    viewport()->update();
+}
 void DrawnGrid::SetSelected(int row, int column) {
     selRow_ = row;
     selColumn_ = column;
     viewport()->update();
 }
 void DrawnGrid::Redraw() { viewport()->update(); }
+void DrawnGrid::ScrollToRow(int row) { verticalScrollBar()->setValue(std::max(0, row - fixedRows_)); }
+int DrawnGrid::firstScrolledRow() const { return fixedRows_ + verticalScrollBar()->value(); }
 
 void DrawnGrid::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
@@ -152,14 +163,17 @@ void DrawnGrid::paintEvent(QPaintEvent*) {
             p.setPen(line);
             p.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
             p.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
-            if (!cell.text.empty()) {
+            if (!cell.text.empty() || !cell.text2.empty()) {
                 p.setFont(CellFont(cell));
                 p.setPen(ToQ(cell.colour));
-                QRect textRect = rect.adjusted(cell.left, cell.top < 0 ? 0 : cell.top, 0, 0);
-                int flags = Qt::AlignLeft | Qt::TextSingleLine | (cell.top < 0 ? Qt::AlignVCenter : Qt::AlignTop);
+                const int flags = Qt::AlignLeft | Qt::TextSingleLine | (cell.top < 0 ? Qt::AlignVCenter : Qt::AlignTop);
+                const int top = cell.top < 0 ? 0 : cell.top;
                 p.save();
                 p.setClipRect(rect);
-                p.drawText(textRect, flags, QString::fromStdString(cell.text));
+                if (!cell.text.empty())
+                    p.drawText(rect.adjusted(cell.left, top, 0, 0), flags, QString::fromStdString(cell.text));
+                if (!cell.text2.empty())
+                    p.drawText(rect.adjusted(cell.left2, top, 0, 0), flags, QString::fromStdString(cell.text2));
                 p.restore();
             }
             if (r == selRow_ && c == selColumn_) {

@@ -1,0 +1,26 @@
+#include "platform/grid.h"
+
+#include <ostream>
+
+std::string CellPrintText(const Cell& cell) {
+    if (cell.text.empty()) return cell.text2;
+    if (cell.text2.empty()) return cell.text;
+    return cell.text + " | " + cell.text2;
+}
+
+void PrintGrid(std::ostream& out, const Grid& grid) {
+    out << "# " << grid.name << "\n";
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int c = 0; c < grid.columns(); ++c) {
+            if (c > 0) out << '\t';
+            if (grid.cell) out << CellPrintText(grid.cell(r, c));
+        }
+        out << '\n';
+    }
+}
+
+void PrintScreenView(std::ostream& out, const ScreenView& view) {
+    for (const Grid& g : view.grids) PrintGrid(out, g);
+    for (const auto& [what, text] : view.labels) out << what << ": " << text << "\n";
+    for (const PictureText& t : view.pictures) out << t.x << "," << t.y << ": " << t.text << "\n";
+}
