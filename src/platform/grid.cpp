@@ -13,7 +13,10 @@ void PrintGrid(std::ostream& out, const Grid& grid) {
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < grid.columns(); ++c) {
             if (c > 0) out << '\t';
-            if (grid.cell) out << CellPrintText(grid.cell(r, c));
+            if (!grid.cell) continue;
+            const Cell cell = grid.cell(r, c);
+            if (cell.text2.empty()) out << cell.text;
+            else out << CellPrintText(cell);
         }
         out << '\n';
     }

@@ -13,7 +13,8 @@ namespace {
 const DayTablesState& State(const Session& s) { return s.Get<DayTablesState>(); }
 
 // "-" is an empty text.
-std::string Shown(const std::string& s) { return s == "-" ? std::string() : s; }
+const std::string kNone;
+const std::string& Shown(const std::string& s) { return s.size() == 1 && s[0] == '-' ? kNone : s; }
 
 std::string FirstWord(const std::string& s) { return s.substr(0, s.find(' ')); }
 
@@ -96,9 +97,9 @@ std::string SpecialisationText(const College& m, int mode, const std::string& su
     return text;
 }
 
-Cell TeacherTableCell(const College& m, const Session& s, const std::vector<TeacherRow>& rows, const DayIndex& index,
-                      int row, int column) {
-    const int mode = State(s).teacherMode;
+Cell TeacherTableCell(const College& m, const Session& s, const DayTablesState& st, const std::vector<TeacherRow>& rows,
+                      const DayIndex& index, int row, int column) {
+    const int mode = st.teacherMode;
     const int day = Day(s);
     if (row == 0)
         return TableCell(column == 0 ? "Преподаватели" : RightAligned(column, 3), 9, kDayHeaderColour, column == 0 ? 3 : 8);
@@ -117,7 +118,7 @@ Cell TeacherTableCell(const College& m, const Session& s, const std::vector<Teac
     if (auto it = index.find(t.surname); it != index.end() && it->second[lesson].group != 0) {
         const Occupant& o = it->second[lesson];
         const std::string& number = m.groups[o.group].number;
-        const std::string room = Shown(m.timetables[o.group].at(day, lesson).part(o.part).room);
+        const std::string& room = Shown(m.timetables[o.group].at(day, lesson).part(o.part).room);
         text = mode == 1 ? number : mode == 2 ? room : number + "-" + room;
     }
     return mode == 3 ? TableCell(text, 8, kDayTableCellColour, 1) : TableCell(text, 9, kDayTableCellColour, 3);
@@ -227,7 +228,11 @@ bool Stranger(const std::string& teacher, const std::string& keeperWord) {
 std::shared_ptr<const CrossIndex> IndexWeekOfRooms(const College& m) {
     auto index = std::make_shared<CrossIndex>(m.rooms.size() + 1);
     std::unordered_map<std::string, std::vector<int>> positions;
-    for (int r = 1; r <= m.rooms.size(); ++r) positions[m.rooms[r].number].push_back(r);
+    std::vector<std::string> keepers(m.rooms.size() + 1);
+    for (int r = 1; r <= m.rooms.size(); ++r) {
+        positions[m.rooms[r].number].push_back(r);
+        keepers[r] = FirstWord(m.rooms[r].keeper);
+    }
     auto roomsOf = [&](const std::string& number) -> const std::vector<int>* {
         auto it = positions.find(number);
         return it == positions.end() ? nullptr : &it->second;
@@ -240,14 +245,12 @@ std::shared_ptr<const CrossIndex> IndexWeekOfRooms(const College& m) {
                     const std::vector<int>* rooms = roomsOf(cell.part(p).room);
                     if (!rooms) continue;
                     for (int r : *rooms) {
-                        Occupant& o = (*index)[r][Slot(d, l)];
-                        const std::string keeper = FirstWord(m.rooms[r].keeper);
                         // The mark is the group's: any of its entries in the room by a stranger.
                         bool stranger = false;
                         for (int q = 1; q <= 3; ++q)
-                            if (cell.part(q).room == cell.part(p).room && Stranger(cell.part(q).teacher, keeper))
+                            if (cell.part(q).room == cell.part(p).room && Stranger(cell.part(q).teacher, keepers[r]))
                                 stranger = true;
-                        o = {g, p, nullptr, 0, stranger};
+                        (*index)[r][Slot(d, l)] = {g, p, nullptr, 0, stranger};
                     }
                 }
             }
@@ -258,15 +261,14 @@ std::shared_ptr<const CrossIndex> IndexWeekOfRooms(const College& m) {
                 const std::vector<int>* rooms = roomsOf(c.room);
                 if (!rooms || c.lesson < 1 || c.lesson > kLessons || s.day < 1 || s.day > kDays) continue;
                 for (int r : *rooms)
-                    (*index)[r][Slot(s.day, c.lesson)] = {0, 0, &c, s.course, Stranger(c.teacher, FirstWord(m.rooms[r].keeper))};
+                    (*index)[r][Slot(s.day, c.lesson)] = {0, 0, &c, s.course, Stranger(c.teacher, keepers[r])};
             }
     return index;
 }
 
-Cell RoomCrossCell(const College& m, const Session& s, const CrossIndex& index, int row, int column) {
+Cell RoomCrossCell(const College& m, const DayTablesState& st, const CrossIndex& index, int row, int column) {
     Cell cell;
     if (CrossFrameCell(m, row, column, cell)) return cell;
-    const DayTablesState& st = State(s);
     const int r = column - 1;
     if (!m.rooms.valid(r)) return cell;
     const Room& room = m.rooms[r];
@@ -289,11 +291,11 @@ Cell RoomCrossCell(const College& m, const Session& s, const CrossIndex& index, 
     const std::string mark = st.others == 1 && o.stranger ? "* " : "";
     if (o.spec) {
         const std::string course = "Сп-" + std::to_string(o.course);
-        const std::string teacher = Shown(o.spec->teacher);
+        const std::string& teacher = Shown(o.spec->teacher);
         cell.text = st.crossMode == 1 ? mark + course : st.crossMode == 2 ? mark + " " + teacher : mark + course + " - " + teacher;
     } else if (o.group != 0) {
         const std::string& number = m.groups[o.group].number;
-        const std::string teacher = Shown(m.timetables[o.group].at(day, lesson).part(o.part).teacher);
+        const std::string& teacher = Shown(m.timetables[o.group].at(day, lesson).part(o.part).teacher);
         cell.text = " " + mark + (st.crossMode == 1 ? number : st.crossMode == 2 ? teacher : number + " - " + teacher);
     }
     if (cell.text.empty()) cell.text = Shown(room.notes.note1[day][lesson]);
@@ -332,8 +334,9 @@ Grid DayTeachersGrid(const College& m, const Session& s) {
     auto rows = std::make_shared<const std::vector<TeacherRow>>(TeacherRows(m));
     auto index = std::make_shared<const DayIndex>(IndexDay(m, Day(s), true));
     const bool wide = State(s).teacherMode == 3;
+    const DayTablesState* st = &State(s);
     return {"Преподаватели", Widths({{1, wide ? 116 : 200}, {kLessons, wide ? 51 : 45}}), static_cast<int>(rows->size()), 20, 1,
-            [&m, &s, rows, index](int r, int c) { return TeacherTableCell(m, s, *rows, *index, r, c); }};
+            [&m, &s, st, rows, index](int r, int c) { return TeacherTableCell(m, s, *st, *rows, *index, r, c); }};
 }
 
 Grid DayRoomsGrid(const College& m, const Session& s) {
@@ -350,8 +353,10 @@ Grid DayGroupsGrid(const College& m, const Session& s) {
 Grid CrossRoomsGrid(const College& m, const Session& s) {
     const int mode = State(s).crossMode;
     auto index = IndexWeekOfRooms(m);
+    // The state is read where it lives, so the cells follow its later changes.
+    const DayTablesState* st = &State(s);
     return {"Аудитории", Widths({{1, 30}, {1, 80}, {m.rooms.size(), mode == 1 ? 45 : mode == 2 ? 80 : 120}}), kCrossRows, 20, 1,
-            [&m, &s, index](int r, int c) { return RoomCrossCell(m, s, *index, r, c); }};
+            [&m, st, index](int r, int c) { return RoomCrossCell(m, *st, *index, r, c); }};
 }
 
 Grid CrossGroupsGrid(const College& m, const Session& s) {

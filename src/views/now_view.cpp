@@ -175,7 +175,7 @@ int NowShownDay(const Session& s) { return State(s).mode == 1 ? State(s).now.tod
 int NowShownLesson(const Session& s) { return State(s).mode == 1 ? State(s).now.lesson : s.sel.lesson; }
 
 Grid BellGrid(const College& m, const Session& s) {
-    return {"Звонки", {28, 88, 30, 92}, BellLessonsOfDay(NowShownDay(s)) + 1, 20, 1,
+    return {"Звонки", {28, 92, 36, 100}, BellLessonsOfDay(NowShownDay(s)) + 1, 20, 1,
             [&m, &s](int r, int c) { return BellCell(m, s, r, c); }};
 }
 
@@ -186,12 +186,12 @@ Grid NowRoomGrid(const College& m, const Session& s, int part) {
 }
 
 Grid DayPickerGrid(const College& m, const Session& s) {
-    return {"Дни", std::vector<int>(kDays, 36), 1, 20, 0,
+    return {"Дни", std::vector<int>(kDays, 42), 1, 20, 0,
             [&m, &s](int, int c) { return PickerCell(m, kShortDayNames[c + 1], c + 1 == NowShownDay(s)); }};
 }
 
 Grid LessonPickerGrid(const College& m, const Session& s) {
-    return {"Уроки", std::vector<int>(kLessons, 16), 1, 20, 0, [&m, &s](int, int c) {
+    return {"Уроки", std::vector<int>(kLessons, 17), 1, 20, 0, [&m, &s](int, int c) {
                 Cell cell = PickerCell(m, RightAligned(c + 1, 2), c + 1 == NowShownLesson(s));
                 cell.left = 1;
                 return cell;

@@ -28,7 +28,7 @@ struct NowViewState {
     std::shared_ptr<const RgbImage> image;  // the photograph shown
 };
 
-inline constexpr int kClockWidth = 240;
+inline constexpr int kClockWidth = 262;
 inline constexpr int kClockHeight = 100;
 
 // Shows the screen: the present moment taken; in mode 1 the current day and

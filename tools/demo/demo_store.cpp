@@ -255,7 +255,7 @@ void WriteLayouts(College& model, bool full) {
     SaveRoomLayout(model, kSpecialisationLayout,
                    StackedLayout(model, {598, 900, 628, 900}, 5, 598, 19, 220, 80, 300, 590, 18, full));
     // "now" screen: six grids of three rows right of the side panel, each captioned on its left
-    SaveRoomLayout(model, kNowLayout, StackedLayout(model, {610, 640}, 6, 40, 92, 254, 68, 325, 685, 68, full));
+    SaveRoomLayout(model, kNowLayout, StackedLayout(model, {610, 640}, 6, 40, 92, 276, 64, 342, 668, 68, full));
 }
 
 // ---------------------------------------------------------------- departments

@@ -30,7 +30,9 @@ void DayTableScreen::Again() {
 void DayTableScreen::LayOut() {
     if (grid_) return;
     grid_ = new DrawnGrid(this);
-    grid_->setGeometry(5, 58, kScreenWidth - 10, kScreenHeight - 63);
+    // The teacher table has a row of department buttons above its grid.
+    const int top = id_ == ScreenId::kDayTeachers ? 84 : 58;
+    grid_->setGeometry(5, top, kScreenWidth - 10, kScreenHeight - top - 5);
     dayCaptions_.assign(kDays + 1, nullptr);
     if (!Cross()) {
         title_ = new ClickableLabel(this);
@@ -57,8 +59,8 @@ void DayTableScreen::LayOut() {
         }
         for (int d = 1; d <= 12; ++d) {
             auto* b = new QPushButton(this);
-            b->setGeometry(300 + (d - 1) * 59, 31, 57, 24);
-            b->setFont(QFont("Arial", 8, QFont::Bold));
+            b->setGeometry(5 + (d - 1) * 84, 56, 82, 24);
+            b->setFont(QFont("Arial", 8));
             connect(b, &QPushButton::clicked, this,
                     [this, d] { grid_->ScrollToRow(DepartmentRow(app_.college, d)); });
             buttons_.push_back(b);

@@ -63,7 +63,7 @@ void NowScreen::LayOut() {
     Session& s = app_.session;
 
     title_ = new ClickableLabel(this);
-    title_->setGeometry(kPanelLeft, 4, 240, 26);
+    title_->setGeometry(kPanelLeft, 4, kClockWidth, 26);
     title_->setFont(QFont("Arial", 14, QFont::Bold));
     title_->setStyleSheet("color: #FF0000;");
     title_->setCursor(Qt::PointingHandCursor);
@@ -89,13 +89,13 @@ void NowScreen::LayOut() {
     });
 
     days_ = FixedGrid(this);
-    days_->setGeometry(kPanelLeft, 140, 6 * 37 + 2, 23);
+    days_->setGeometry(kPanelLeft, 140, 6 * 43 + 2, 23);
     connect(days_, &DrawnGrid::cellClicked, this, [this](int, int c) {
         NowPickDay(app_.session, c + 1);
         Again();
     });
     lessons_ = FixedGrid(this);
-    lessons_->setGeometry(kPanelLeft, 166, 14 * 17 + 2, 23);
+    lessons_->setGeometry(kPanelLeft, 166, 14 * 18 + 2, 23);
     connect(lessons_, &DrawnGrid::cellClicked, this, [this](int, int c) {
         NowPickLesson(app_.session, c + 1);
         Again();
@@ -115,7 +115,7 @@ void NowScreen::LayOut() {
     });
     for (int k = 1; k <= 6; ++k) {
         auto* l = new ClickableLabel(this);
-        l->setGeometry(kPanelLeft + (k - 1) * 40, 264, 38, 20);
+        l->setGeometry(kPanelLeft + (k - 1) * 44, 264, 42, 20);
         l->setFont(QFont("Arial", 9, QFont::Bold));
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);
@@ -129,7 +129,7 @@ void NowScreen::LayOut() {
     }
 
     bells_ = FixedGrid(this);
-    bells_->setGeometry(kPanelLeft, 292, 28 + 88 + 30 + 92 + 6, 15 * 21 + 2);
+    bells_->setGeometry(kPanelLeft, 292, 28 + 92 + 36 + 100 + 6, 15 * 21 + 2);
     connect(bells_, &DrawnGrid::cellClicked, this, [this](int, int c) {
         if (c != 3) return;
         DeselectNowRoom(app_.session);
