@@ -2,6 +2,18 @@
 
 #include <ostream>
 
+std::vector<PictureText> PictureTexts(const std::function<void(Canvas&)>& draw) {
+    struct Texts : Canvas {
+        std::vector<PictureText> out;
+        void FillRect(int, int, int, int, Colour) override {}
+        void Text(int x, int y, const std::string& t, const CanvasFont&, Colour) override { out.push_back({x, y, t}); }
+        void Line(int, int, int, int, Colour) override {}
+        void FilledCircle(int, int, int, Colour) override {}
+    } texts;
+    draw(texts);
+    return std::move(texts.out);
+}
+
 std::string CellPrintText(const Cell& cell) {
     if (cell.text.empty()) return cell.text2;
     if (cell.text2.empty()) return cell.text;

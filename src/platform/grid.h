@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/cell.h"
 
 struct Grid {
@@ -35,6 +36,9 @@ struct ScreenView {
 
     void Label(std::string what, std::string text) { labels.emplace_back(std::move(what), std::move(text)); }
 };
+
+// The texts a drawing writes, in drawing order.
+std::vector<PictureText> PictureTexts(const std::function<void(Canvas&)>& draw);
 
 // The texts a cell draws, as printed: two texts joined by " | " when both are
 // there, else the one that is.

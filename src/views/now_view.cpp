@@ -296,15 +296,7 @@ ScreenView NowScreenView(const College& m, const Session& s) {
     if (st.photograph) {
         v.Label("photograph", RoomPhotographPath(m, st.room));
     } else if (!st.freeRooms) {
-        struct Texts : Canvas {
-            std::vector<PictureText>& out;
-            explicit Texts(std::vector<PictureText>& o) : out(o) {}
-            void FillRect(int, int, int, int, Colour) override {}
-            void Text(int x, int y, const std::string& t, const CanvasFont&, Colour) override { out.push_back({x, y, t}); }
-            void Line(int, int, int, int, Colour) override {}
-            void FilledCircle(int, int, int, Colour) override {}
-        } texts(v.pictures);
-        DrawClock(m, s, texts);
+        v.pictures = PictureTexts([&](Canvas& c) { DrawClock(m, s, c); });
     }
     return v;
 }

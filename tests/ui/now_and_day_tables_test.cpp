@@ -137,7 +137,7 @@ TEST(DayTableWidgets, CaptionsSetTheDayModeAndOptions) {
     EXPECT_EQ(teachers->grid()->firstScrolledRow(), DepartmentRow(*s.model, 2));
     SaveShot(teachers, "day_teachers");
 
-    s.window->actionForScreen(ScreenId::kTableRooms)->trigger();
+    Click(teachers->link(3));  // "Табл : Аудитории"
     auto* cross = dynamic_cast<DayTableScreen*>(s.window->ScreenFor(ScreenId::kTableRooms));
     ASSERT_EQ(session.sel.screen, ScreenId::kTableRooms);
     Click(cross->captions()[1]);  // "Ауд / Преп"
@@ -151,6 +151,17 @@ TEST(DayTableWidgets, CaptionsSetTheDayModeAndOptions) {
     Click(cross->captions()[3]);  // "Груп / Ауд"
     EXPECT_EQ(session.sel.screen, ScreenId::kTableGroups);
     SaveShot(s.window->ScreenFor(ScreenId::kTableGroups), "table_groups");
+    // Ctrl+F3 and Ctrl+F4 open the other two day tables; their captions follow the day.
+    s.window->actionForScreen(ScreenId::kDayRooms)->trigger();
+    auto* rooms = dynamic_cast<DayTableScreen*>(s.window->ScreenFor(ScreenId::kDayRooms));
+    Click(rooms->captions()[1]);  // "Кабинет"
+    EXPECT_EQ(session.Get<DayTablesState>().roomMode, 2);
+    EXPECT_EQ(Text(rooms->grid(), 0, 1), " Кабинет");
+    EXPECT_EQ(s.window->windowTitle().toStdString(), "День : Пятница : Аудитории / Группы");
+    SaveShot(rooms, "day_rooms");
+    Click(rooms->link(2));  // "Все группы"
+    EXPECT_EQ(session.sel.screen, ScreenId::kDayGroups);
+    SaveShot(s.window->ScreenFor(ScreenId::kDayGroups), "day_groups");
 }
 
 }  // namespace

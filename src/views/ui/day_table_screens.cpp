@@ -1,6 +1,7 @@
 #include "views/ui/day_table_screens.h"
 
 #include "platform/qt/qt_dialogs.h"
+#include "shell/ui/hints.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
 #include "college/current.h"
@@ -32,7 +33,33 @@ void DayTableScreen::LayOut() {
     grid_ = new DrawnGrid(this);
     // The teacher table has a row of department buttons above its grid.
     const int top = id_ == ScreenId::kDayTeachers ? 84 : 58;
-    grid_->setGeometry(5, top, kScreenWidth - 10, kScreenHeight - top - 5);
+    grid_->setGeometry(5, top, kScreenWidth - 10, kScreenHeight - top - 36);
+    // The five tables lead to one another from a row of buttons under the grid.
+    struct Link {
+        const char* caption;
+        const char* hint;
+        ScreenId screen;
+    };
+    static const Link kLinks[] = {
+        {"Все преподаватели", "Расписание преподавателей по кафедрам", ScreenId::kDayTeachers},
+        {"Все аудитории", "Занятость аудиторий по дням недели", ScreenId::kDayRooms},
+        {"Все группы", "Местонахождение групп по дням недели", ScreenId::kDayGroups},
+        {"Табл : Аудитории", "Таблица \"Аудитории / Группы\"", ScreenId::kTableRooms},
+        {"Табл : Группы", "Таблица \"Группы / Аудитории\"", ScreenId::kTableGroups},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Link& link = kLinks[i];
+        auto* b = new QPushButton(Q(link.caption), this);
+        b->setGeometry(5 + i * 201, kScreenHeight - 32, 199, 28);
+        b->setFont(QFont("Arial", 9, QFont::Bold));
+        b->setEnabled(link.screen != id_);
+        SetHint(b, link.hint);
+        const ScreenId screen = link.screen;
+        connect(b, &QPushButton::clicked, this, [this, screen] {
+            if (app_.window) app_.window->ShowScreen(screen);
+        });
+        links_.push_back(b);
+    }
     dayCaptions_.assign(kDays + 1, nullptr);
     if (!Cross()) {
         title_ = new ClickableLabel(this);

@@ -24,6 +24,8 @@ public:
     const std::vector<ClickableLabel*>& captions() const { return captions_; }
     // Department buttons (202) or day buttons (301, 302).
     const std::vector<QPushButton*>& buttons() const { return buttons_; }
+    // "Все преподаватели", "Все аудитории", "Все группы", "Табл : Аудитории", "Табл : Группы".
+    QPushButton* link(int i) const { return links_.at(i); }
 
 private:
     bool Cross() const { return id_ == ScreenId::kTableRooms || id_ == ScreenId::kTableGroups; }
@@ -36,4 +38,5 @@ private:
     std::vector<ClickableLabel*> dayCaptions_;
     std::vector<ClickableLabel*> captions_;
     std::vector<QPushButton*> buttons_;
+    std::vector<QPushButton*> links_;
 };

@@ -210,6 +210,7 @@ void NowScreen::Fill() {
         free_->raise();
         free_->show();
         free_->ScrollToRow(1);
+        free_->SetSelected(1, 0);
         free_->setFocus();
     } else {
         free_->hide();
