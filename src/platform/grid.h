@@ -19,6 +19,7 @@ struct Grid {
     int rowHeight = 24;
     int fixedRows = 0;        // heading rows that do not scroll
     std::function<Cell(int row, int column)> cell;
+    int fixedColumns = 0;     // leading columns that do not scroll
 
     int columns() const { return static_cast<int>(widths.size()); }
 };

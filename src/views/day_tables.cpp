@@ -355,13 +355,17 @@ Grid CrossRoomsGrid(const College& m, const Session& s) {
     auto index = IndexWeekOfRooms(m);
     // The state is read where it lives, so the cells follow its later changes.
     const DayTablesState* st = &State(s);
-    return {"Аудитории", Widths({{1, 30}, {1, 80}, {m.rooms.size(), mode == 1 ? 45 : mode == 2 ? 80 : 120}}), kCrossRows, 20, 1,
-            [&m, st, index](int r, int c) { return RoomCrossCell(m, *st, *index, r, c); }};
+    Grid g{"Аудитории", Widths({{1, 30}, {1, 80}, {m.rooms.size(), mode == 1 ? 45 : mode == 2 ? 80 : 120}}), kCrossRows, 20, 1,
+           [&m, st, index](int r, int c) { return RoomCrossCell(m, *st, *index, r, c); }};
+    g.fixedColumns = 2;  // the lesson and its time stay while the rooms scroll
+    return g;
 }
 
 Grid CrossGroupsGrid(const College& m, const Session& s) {
-    return {"Группы", Widths({{1, 30}, {1, 80}, {m.groups.size(), 45}}), kCrossRows, 20, 1,
-            [&m, &s](int r, int c) { return GroupCrossCell(m, s, r, c); }};
+    Grid g{"Группы", Widths({{1, 30}, {1, 80}, {m.groups.size(), 45}}), kCrossRows, 20, 1,
+           [&m, &s](int r, int c) { return GroupCrossCell(m, s, r, c); }};
+    g.fixedColumns = 2;
+    return g;
 }
 
 int DepartmentRow(const College& m, int department) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 
 #include "shell/ui/main_menu_screen.h"
 #include "views/day_tables.h"
@@ -147,6 +148,13 @@ TEST(DayTableWidgets, CaptionsSetTheDayModeAndOptions) {
     EXPECT_EQ(s.window->windowTitle().toStdString(), "Таблица : Аудитории / Преподаватели");
     Click(cross->buttons()[4]);
     EXPECT_EQ(cross->grid()->firstScrolledRow(), CrossDayRow(5));
+    // Scrolled to the right, the lesson and time columns stay and take the clicks.
+    cross->grid()->horizontalScrollBar()->setValue(600);
+    int row = 0, column = 0;
+    ASSERT_TRUE(cross->grid()->CellAt(cross->grid()->CellRect(0, 1).center(), row, column));
+    EXPECT_EQ(column, 1);
+    EXPECT_EQ(cross->grid()->CellRect(0, 1).left(), 31);
+    EXPECT_EQ(cross->grid()->CellContent(row, column).text, " Время");
     SaveShot(cross, "table_rooms");
     Click(cross->captions()[3]);  // "Груп / Ауд"
     EXPECT_EQ(session.sel.screen, ScreenId::kTableGroups);

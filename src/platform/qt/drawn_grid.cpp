@@ -57,6 +57,7 @@ void DrawnGrid::SetGrid(const Grid& grid) {
     rows_ = grid.rows;
     rowHeight_ = grid.rowHeight;
     fixedRows_ = grid.fixedRows;
+    fixedColumns_ = std::min(grid.fixedColumns, static_cast<int>(widths_.size()));
     cell_ = grid.cell;
     UpdateScrollBars();
     viewport()->update();
@@ -91,8 +92,14 @@ int DrawnGrid::RowTop(int row) const {
     return (row - verticalScrollBar()->value()) * (rowHeight_ + 1);
 }
 
+int DrawnGrid::FixedWidth() const {
+    int width = 0;
+    for (int c = 0; c < fixedColumns_; ++c) width += widths_[c] + 1;
+    return width;
+}
+
 QRect DrawnGrid::CellRect(int row, int column) const {
-    int x = -horizontalScrollBar()->value();
+    int x = column < fixedColumns_ ? 0 : -horizontalScrollBar()->value();
     for (int c = 0; c < column && c < static_cast<int>(widths_.size()); ++c) x += widths_[c] + 1;
     int w = column < static_cast<int>(widths_.size()) ? widths_[column] : 0;
     return QRect(x, RowTop(row), w, rowHeight_);
@@ -106,7 +113,7 @@ bool DrawnGrid::CellAt(const QPoint& p, int& row, int& column) const {
     else
         row = fixedRows_ + verticalScrollBar()->value() + (y - fixedHeight) / (rowHeight_ + 1);
     if (row < 0 || row >= rows_) return false;
-    int x = p.x() + horizontalScrollBar()->value();
+    int x = p.x() < FixedWidth() ? p.x() : p.x() + horizontalScrollBar()->value();
     for (int c = 0; c < static_cast<int>(widths_.size()); ++c) {
         if (x < widths_[c] + 1) {
             column = c;
@@ -154,10 +161,14 @@ void DrawnGrid::paintEvent(QPaintEvent*) {
     if (!cell_) return;
     QColor line = ToQ(line_);
     int first = fixedRows_ + verticalScrollBar()->value();
+    const int columns = static_cast<int>(widths_.size());
+    const int fixedWidth = FixedWidth();
     auto paintRow = [&](int r) {
-        for (int c = 0; c < static_cast<int>(widths_.size()); ++c) {
+        // The scrolled columns first, the fixed ones over them.
+        for (int k = 0; k < columns; ++k) {
+            const int c = (k + fixedColumns_) % columns;
             QRect rect = CellRect(r, c);
-            if (rect.right() < 0 || rect.left() > viewport()->width()) continue;
+            if (rect.right() < (c < fixedColumns_ ? 0 : fixedWidth) || rect.left() > viewport()->width()) continue;
             Cell cell = cell_(r, c);
             p.fillRect(rect, ToQ(cell.background));
             p.setPen(line);

@@ -71,12 +71,14 @@ private:
     };
     void UpdateScrollBars();
     int RowTop(int row) const;
+    int FixedWidth() const;  // of the leading columns that do not scroll
     void ShowPendingNote();
 
     std::vector<int> widths_;
     int rows_ = 0;
     int rowHeight_ = 24;
     int fixedRows_ = 0;
+    int fixedColumns_ = 0;
     int selRow_ = -1, selColumn_ = -1;
     Colour line_ = 0x808080;
     CellFunction cell_;
