@@ -140,6 +140,7 @@ int Show(College& model, Session& session, const Clock& clock, const std::vector
                 std::cerr << "show: no room \"" << value << "\"\n";
                 return 1;
             }
+            request.room = session.sel.room;
         } else {
             return Usage();
         }

@@ -82,6 +82,7 @@ struct ViewRequest {
     int lesson = 0;
     int mode = 0;
     std::vector<std::string> options;
+    int room = 0;  // the position of a room the operator picked on the screen, 0 none
 };
 
 // What a screen's model code gives the shell.

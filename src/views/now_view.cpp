@@ -338,6 +338,11 @@ bool SelectNowRoom(const College& m, Session& s, int room) {
     return true;
 }
 
+void HideNowPhotograph(Session& s) {
+    s.Get<NowViewState>().photograph = false;
+    s.Get<NowViewState>().image.reset();
+}
+
 void DeselectNowRoom(Session& s) {
     s.Get<NowViewState>().room = 0;
     s.Get<NowViewState>().photograph = false;
@@ -374,6 +379,7 @@ std::string ApplyNow(Session& s, const ViewRequest& r) {
     if (r.mode != 0) s.Get<NowViewState>().mode = r.mode;
     if (r.day != 0) NowPickDay(s, r.day);
     if (r.lesson != 0) NowPickLesson(s, r.lesson);
+    if (r.room != 0) s.Get<NowViewState>().room = r.room;  // a room column clicked
     return "";
 }
 

@@ -63,6 +63,8 @@ void ToggleFreeRooms(Session& session);
 // file there, the photograph is to be shown (true then).
 bool SelectNowRoom(const College& model, Session& session, int room);
 void DeselectNowRoom(Session& session);
+// A click on the photograph: the clock picture and the side panel come back; the room stays selected.
+void HideNowPhotograph(Session& session);
 std::string RoomPhotographPath(const College& model, int room);
 // The input boxes of the duty-group label and of a state-practice label; they
 // write "dezur.gr" or "gosprakt.gr" when the answer changes the group.

@@ -84,7 +84,7 @@ void NowScreen::LayOut() {
     photo_->setScaledContents(true);
     photo_->hide();
     connect(photo_, &ClickableLabel::clicked, this, [this] {
-        DeselectNowRoom(app_.session);
+        HideNowPhotograph(app_.session);
         Fill();
     });
 
