@@ -175,6 +175,12 @@ TEST(Companion, ShowPrintsEveryGridScreenAndRefusesWhatDoesNotExist) {
         {"--at '2024-09-03 10:00' show 5 --day 4 --lesson 3", 0, "caption: Уроки : Четверг : Сейчас идёт 2 урок\n"},
         {"--at '2024-09-03 9:17' show 5", 0, "10,40: Перемена между 1 и 2 уроками\n"},
         {"show 5 --mode 3", 1, "show: screen 5: no mode 3"},
+        // The lists' " Сейчас" column at a running lesson: a group's room, a room's group
+        // and teacher, a specialisation, a group of the specialisation day.
+        {"--at '2024-09-03 10:00' show 4", 0, "\n312\t208\tФО\t"},
+        {"--at '2024-09-03 10:00' show 4", 0, "\n111\tСпециализация\tФО\t"},
+        {"--at '2024-09-03 10:00' show 3", 0, "\n208\t312 - Гранатова\tКабинет педагогики\t"},
+        {"--at '2024-09-03 10:00' show 3", 0, "\n104\tСпец. - Струнов\t"},
         {"show 999", 1, "show: no screen 999"},
         {"show 6", 1, "show: no screen 6"},
         {"show 104 --group 999", 1, "show: no group \"999\""},

@@ -20,7 +20,6 @@ constexpr int kRow = kSpecialisationRow;
 DrawnGrid* MakeGrid(QWidget* parent, int left, int top, int width, int height) {
     auto* g = new DrawnGrid(parent);
     g->setGeometry(left, top, width, height);
-    g->SetRowHeight(kRow);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return g;
