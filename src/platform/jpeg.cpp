@@ -15,7 +15,10 @@ struct ErrorManager {
 
 // libjpeg's default error exit ends the process; return to DecodeJpegFile instead.
 void ErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
-void Quiet(j_common_ptr, int) {}
+// Warnings are counted, not printed; a file cut short is one of them.
+void CountWarning(j_common_ptr info, int level) {
+    if (level < 0) ++info->err->num_warnings;
+}
 void NoMessage(j_common_ptr) {}
 
 }  // namespace
@@ -28,7 +31,7 @@ bool DecodeJpegFile(const std::string& path, RgbImage& image) {
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = ErrorExit;
-    errors.base.emit_message = Quiet;
+    errors.base.emit_message = CountWarning;
     errors.base.output_message = NoMessage;
     // Nothing with a destructor lives between setjmp and a jump back to it.
     RgbImage decoded;
