@@ -120,7 +120,6 @@ void NowScreen::LayOut() {
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);
         Paint(l, 0xFFFBF0, 0x000000);
-        SetHint(l, "Госпрактика");
         connect(l, &ClickableLabel::clicked, this, [this, k] {
             Guarded([this, k] { AskStatePracticeGroup(app_.college, app_.session, app_.dialogs, k); });
             Again();
