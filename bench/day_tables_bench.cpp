@@ -45,7 +45,7 @@ void Show(benchmark::State& state, ScreenId id, const ViewRequest& request) {
     for (auto _ : state) {
         std::ostringstream out;
         PrintScreenView(out, entry->view(m, session));
-        sink += out.str().size();
+        sink += static_cast<size_t>(out.tellp());
         benchmark::DoNotOptimize(sink);
     }
     state.counters["bytes"] = static_cast<double>(sink) / static_cast<double>(state.iterations());

@@ -22,15 +22,18 @@ std::string CellPrintText(const Cell& cell) {
 
 void PrintGrid(std::ostream& out, const Grid& grid) {
     out << "# " << grid.name << "\n";
+    std::string line;  // a row at a time: the stream is slow per piece
     for (int r = 0; r < grid.rows; ++r) {
+        line.clear();
         for (int c = 0; c < grid.columns(); ++c) {
-            if (c > 0) out << '\t';
+            if (c > 0) line += '\t';
             if (!grid.cell) continue;
             const Cell cell = grid.cell(r, c);
-            if (cell.text2.empty()) out << cell.text;
-            else out << CellPrintText(cell);
+            if (cell.text2.empty()) line += cell.text;
+            else line += CellPrintText(cell);
         }
-        out << '\n';
+        line += '\n';
+        out << line;
     }
 }
 

@@ -19,9 +19,8 @@ const std::string& Shown(const std::string& s) { return s.size() == 1 && s[0] ==
 std::string FirstWord(const std::string& s) { return s.substr(0, s.find(' ')); }
 
 Cell TableCell(std::string text, int size, Colour background, int left) {
-    Cell c;
+    Cell c;  // in Arial
     c.text = std::move(text);
-    c.font = "Arial";
     c.size = size;
     c.bold = true;
     c.background = background;
@@ -71,13 +70,18 @@ std::vector<int> Widths(std::initializer_list<std::pair<int, int>> runs) {
 struct TeacherRow {
     int department = 0;
     int teacher = 0;  // 0: the department's own row
+    const std::array<Occupant, kLessons + 1>* lessons = nullptr;  // the teacher's in the day's index
 };
 
-std::vector<TeacherRow> TeacherRows(const College& m) {
+// Looked up once per row here rather than once per cell at every paint.
+std::vector<TeacherRow> TeacherRows(const College& m, const DayIndex& index) {
     std::vector<TeacherRow> rows{{}};
     for (int d = 1; d <= m.departments.size(); ++d) {
         rows.push_back({d, 0});
-        for (int t = 1; t <= m.departments[d].teachers.size(); ++t) rows.push_back({d, t});
+        for (int t = 1; t <= m.departments[d].teachers.size(); ++t) {
+            auto it = index.find(m.departments[d].teachers[t].surname);
+            rows.push_back({d, t, it == index.end() ? nullptr : &it->second});
+        }
     }
     return rows;
 }
@@ -98,7 +102,7 @@ std::string SpecialisationText(const College& m, int mode, const std::string& su
 }
 
 Cell TeacherTableCell(const College& m, const Session& s, const DayTablesState& st, const std::vector<TeacherRow>& rows,
-                      const DayIndex& index, int row, int column) {
+                      int row, int column) {
     const int mode = st.teacherMode;
     const int day = Day(s);
     if (row == 0)
@@ -115,8 +119,8 @@ Cell TeacherTableCell(const College& m, const Session& s, const DayTablesState& 
     const char code = lesson <= static_cast<int>(codes.size()) ? codes[lesson - 1] : '0';
     if (code == '5') text = SpecialisationText(m, mode, t.surname, day, lesson);
     if (code == '1') text = "  пр";
-    if (auto it = index.find(t.surname); it != index.end() && it->second[lesson].group != 0) {
-        const Occupant& o = it->second[lesson];
+    if (r.lessons && (*r.lessons)[lesson].group != 0) {
+        const Occupant& o = (*r.lessons)[lesson];
         const std::string& number = m.groups[o.group].number;
         const std::string& room = Shown(m.timetables[o.group].at(day, lesson).part(o.part).room);
         text = mode == 1 ? number : mode == 2 ? room : number + "-" + room;
@@ -183,7 +187,9 @@ Cell GroupTableCell(const College& m, const Session& s, int row, int column) {
 // Columns 0 and 1 of a cross table and its day header rows; false for the cells
 // of the rooms or groups.
 bool CrossFrameCell(const College& m, int row, int column, Cell& cell) {
-    cell = TableCell("", 8, kDayTableCellColour, 2);
+    cell.size = 8;
+    cell.bold = true;
+    cell.background = kDayTableCellColour;
     if (row == 0) {
         if (column > 1) return false;
         cell.text = column == 0 ? " Ур" : " Время";
@@ -331,12 +337,13 @@ void DayLabels(ScreenView& v, const Session& s) { v.Label("title", DayNameOf(Day
 // ---------------------------------------------------------------- grids
 
 Grid DayTeachersGrid(const College& m, const Session& s) {
-    auto rows = std::make_shared<const std::vector<TeacherRow>>(TeacherRows(m));
+    // The rows point into the index, which lives as long as the grid's cell function.
     auto index = std::make_shared<const DayIndex>(IndexDay(m, Day(s), true));
+    auto rows = std::make_shared<const std::vector<TeacherRow>>(TeacherRows(m, *index));
     const bool wide = State(s).teacherMode == 3;
     const DayTablesState* st = &State(s);
     return {"Преподаватели", Widths({{1, wide ? 116 : 200}, {kLessons, wide ? 51 : 45}}), static_cast<int>(rows->size()), 20, 1,
-            [&m, &s, st, rows, index](int r, int c) { return TeacherTableCell(m, s, *st, *rows, *index, r, c); }};
+            [&m, &s, st, rows, index](int r, int c) { return TeacherTableCell(m, s, *st, *rows, r, c); }};
 }
 
 Grid DayRoomsGrid(const College& m, const Session& s) {
