@@ -80,7 +80,7 @@ void NowScreen::LayOut() {
         Again();
     });
     photo_ = new ClickableLabel(this);
-    photo_->setGeometry(kPanelLeft, kClockTop, kClockWidth, 180);
+    photo_->setGeometry(kPanelLeft, kClockTop, kClockWidth, 155);
     photo_->setScaledContents(true);
     photo_->hide();
     connect(photo_, &ClickableLabel::clicked, this, [this] {
@@ -128,7 +128,7 @@ void NowScreen::LayOut() {
     }
 
     bells_ = FixedGrid(this);
-    bells_->setGeometry(kPanelLeft, 292, 28 + 92 + 36 + 100 + 6, 15 * 21 + 2);
+    bells_->setGeometry(kPanelLeft, 242, 28 + 92 + 36 + 100 + 6, 15 * 21 + 2);
     connect(bells_, &DrawnGrid::cellClicked, this, [this](int, int c) {
         if (c != 3) return;
         DeselectNowRoom(app_.session);
@@ -143,6 +143,13 @@ void NowScreen::LayOut() {
 // The room grids stand where "audsei.ini" puts them, read when the screen is shown.
 void NowScreen::LayOutRooms() {
     const NowViewState& st = app_.session.Get<NowViewState>();
+    // The layout's head places the duty-group label and the state-practice labels
+    // (0 where the file gives no place: under the bell table then).
+    auto head = [&st](size_t k, int otherwise) {
+        return k < st.layout.head.size() && st.layout.head[k] > 0 ? st.layout.head[k] : otherwise;
+    };
+    duty_->move(kPanelLeft, head(0, 566));
+    for (int k = 1; k <= 6; ++k) practice_[k - 1]->move(kPanelLeft + (k - 1) * 44, head(1, 590));
     if (roomParts_ == st.layout.parts.size() && !roomGrids_.empty()) return;
     for (QLabel* l : roomCaptions_) delete l;
     for (DrawnGrid* g : roomGrids_) delete g;
