@@ -169,6 +169,9 @@ void ShowNowView(College& m, Session& s, const Clock& clock) {
     }
     if (st.mode == 2 || st.now.lesson != 0) ComputeRoomOccupancy(m);
     st.layout = LoadRoomLayout(m, kNowLayout);
+    // The side panel comes back: the clock picture in place of a photograph.
+    st.photograph = false;
+    st.image.reset();
 }
 
 int NowShownDay(const Session& s) { return State(s).mode == 1 ? State(s).now.today : s.sel.day; }

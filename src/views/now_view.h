@@ -32,7 +32,8 @@ inline constexpr int kClockWidth = 262;
 inline constexpr int kClockHeight = 100;
 
 // Shows the screen: the present moment taken; in mode 1 the current day and
-// lesson become today's and the running one; the room occupancy rebuilt.
+// lesson become today's and the running one; the room occupancy rebuilt; the
+// side panel with the clock picture rather than a photograph.
 void ShowNowView(College& model, Session& session, const Clock& clock);
 // The day and lesson shown.
 int NowShownDay(const Session& session);

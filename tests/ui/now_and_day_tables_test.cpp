@@ -111,6 +111,13 @@ TEST(NowScreenWidget, PhotographsAndABreak) {
     SaveShot(screen, "now_photograph");
     Click(screen->photograph());
     EXPECT_TRUE(Shown(screen->clock()));
+    EXPECT_EQ(s.session.Get<NowViewState>().room, 1) << "the room stays selected";
+    // Showing the screen again brings the clock picture back too.
+    ClickCell(first, 0, 0);
+    ASSERT_TRUE(Shown(screen->photograph()));
+    s.window->actionFor(MenuCommand::NowPresent)->trigger();
+    EXPECT_TRUE(Shown(screen->clock()));
+    EXPECT_FALSE(Shown(screen->photograph()));
 
     // A damaged photograph leaves the clock picture.
     WriteFileAtomically(RoomPhotographPath(m, 1), std::string("\xFF\xD8\xFF\xE0 not a picture", 20));

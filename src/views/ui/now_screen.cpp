@@ -69,7 +69,7 @@ void NowScreen::LayOut() {
     title_->setCursor(Qt::PointingHandCursor);
     connect(title_, &ClickableLabel::clicked, this, [this] {
         ToggleFreeRooms(app_.session);
-        Fill();
+        Redraw();
     });
 
     clock_ = new ClockPicture(m, s, this);
@@ -85,7 +85,7 @@ void NowScreen::LayOut() {
     photo_->hide();
     connect(photo_, &ClickableLabel::clicked, this, [this] {
         HideNowPhotograph(app_.session);
-        Fill();
+        Redraw();
     });
 
     days_ = FixedGrid(this);
@@ -132,7 +132,7 @@ void NowScreen::LayOut() {
     connect(bells_, &DrawnGrid::cellClicked, this, [this](int, int c) {
         if (c != 3) return;
         DeselectNowRoom(app_.session);
-        Fill();
+        Redraw();
     });
 
     free_ = new DrawnGrid(this);
@@ -169,7 +169,7 @@ void NowScreen::LayOutRooms() {
         const int first = part.firstRoom;
         connect(g, &DrawnGrid::cellClicked, this, [this, first](int, int c) {
             SelectNowRoom(app_.college, app_.session, first + c);
-            Fill();
+            Redraw();
         });
         connect(g, &DrawnGrid::cellDoubleClicked, this, [this, first](int, int c) {
             if (!SelectRoom(app_.session, app_.college.rooms.valid(first + c) ? first + c : 0)) return;
@@ -181,11 +181,15 @@ void NowScreen::LayOutRooms() {
 
 void NowScreen::Fill() {
     LayOut();
+    Guarded([&] { ShowNowView(app_.college, app_.session, app_.clock); });
+    LayOutRooms();
+    Redraw();
+}
+
+void NowScreen::Redraw() {
     College& m = app_.college;
     Session& s = app_.session;
-    Guarded([&] { ShowNowView(m, s, app_.clock); });
     const NowViewState& st = s.Get<NowViewState>();
-    LayOutRooms();
 
     title_->setText(Q(NowTitle(s)));
     bells_->SetGrid(BellGrid(m, s));

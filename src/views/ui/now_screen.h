@@ -30,6 +30,9 @@ public:
 
 private:
     void Again();
+    // Paints what the state says without showing the screen again (the clicks that
+    // only change the side panel or the selected room).
+    void Redraw();
     void LayOutRooms();
 
     ClickableLabel* title_ = nullptr;
