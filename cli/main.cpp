@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/grid.h"
+#include "shell/navigation.h"
 #include "shell/startup.h"
 #include "shell/summary.h"
 #include "store/groups.h"
@@ -30,7 +32,10 @@ int Usage() {
                  "  week group|teacher|room KEY   the week-table cells of a group, teacher or room\n"
                  "  compose GROUP           automatic composition of the group's whole-group lessons\n"
                  "  check [--repair]        the timetables against the teachers' occupancy; exit 1 on any\n"
-                 "                          disagreement; --repair rewrites the codes 3 and 5 first\n";
+                 "                          disagreement; --repair rewrites the codes 3 and 5 first\n"
+                 "  show SCREEN [--day D] [--lesson L] [--mode M] [--group NUMBER] [--teacher SURNAME]\n"
+                 "       [--room NUMBER] [--option NAME]...\n"
+                 "                          every grid and text of screen SCREEN (its number) as drawn\n";
     return 2;
 }
 
@@ -90,6 +95,76 @@ int Compose(College& model, Session& session, const std::string& number) {
     return 0;
 }
 
+bool ParseNumber(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 4) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    value = std::stoi(text);
+    return true;
+}
+
+// `show`: the screen shown as the operator would open it, the given selections
+// and clicks applied, then every grid and text it draws. 2 for a malformed
+// command line, 1 for something it names that does not exist.
+int Show(College& model, Session& session, const Clock& clock, const std::vector<std::string>& args) {
+    int id = 0;
+    if (args.size() < 2 || !ParseNumber(args[1], id)) return Usage();
+    const ScreenEntry* entry = RegisteredScreen(static_cast<ScreenId>(id));
+    if (!entry || !entry->view) {
+        std::cerr << "show: no screen " << args[1] << "\n";
+        return 1;
+    }
+    ViewRequest request;
+    for (size_t i = 2; i < args.size(); i += 2) {
+        const std::string& flag = args[i];
+        if (i + 1 >= args.size()) return Usage();
+        const std::string& value = args[i + 1];
+        int* number = flag == "--day" ? &request.day : flag == "--lesson" ? &request.lesson : flag == "--mode" ? &request.mode : nullptr;
+        if (number) {
+            const int limit = flag == "--day" ? 6 : 14;
+            if (!ParseNumber(value, *number) || *number < 1 || *number > limit) {
+                std::cerr << "show: " << flag << " must be a number from 1 to " << limit << ", got \"" << value << "\"\n";
+                return 1;
+            }
+        } else if (flag == "--option") {
+            request.options.push_back(value);
+        } else if (flag == "--group") {
+            const int g = GroupPosition(model, value);
+            if (g == 0) {
+                std::cerr << "show: no group \"" << value << "\"\n";
+                return 1;
+            }
+            session.sel.group = g;
+        } else if (flag == "--teacher") {
+            if (!SelectTeacher(session, FindTeacher(model, value))) {
+                std::cerr << "show: no teacher \"" << value << "\"\n";
+                return 1;
+            }
+        } else if (flag == "--room") {
+            if (!SelectRoom(session, RoomPosition(model, value))) {
+                std::cerr << "show: no room \"" << value << "\"\n";
+                return 1;
+            }
+            request.room = session.sel.room;
+        } else {
+            return Usage();
+        }
+    }
+    HeadlessScreens screens(model, session, clock);
+    screens.ShowScreen(entry->id);
+    if (entry->show) entry->show(model, session, clock);
+    if (const std::string error = ApplyViewRequest(*entry, session, request); !error.empty()) {
+        std::cerr << "show: screen " << id << ": " << error << "\n";
+        return 1;
+    }
+    if (entry->show) entry->show(model, session, clock);
+    screens.RefreshCaption();
+    ScreenView view = entry->view(model, session);
+    view.labels.insert(view.labels.begin(), {"caption", screens.caption});
+    PrintScreenView(std::cout, view);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +221,7 @@ int main(int argc, char** argv) {
             std::cerr << "week: no " << args[1] << " \"" << args[2] << "\"\n";
             return 1;
         }
+        if (command == "show") return Show(*model, session, *clock, args);
         if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
         if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
             if (args.size() == 2)

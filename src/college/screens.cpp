@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "college/session.h"
+
 namespace {
 
 // Made at first use, so registrations from any library's static initialisers find it.
@@ -35,4 +37,13 @@ std::vector<const ScreenEntry*> RegisteredScreens() {
     std::vector<const ScreenEntry*> all;
     for (const auto& [id, entry] : Registry()) all.push_back(&entry);
     return all;
+}
+
+std::string ApplyViewRequest(const ScreenEntry& entry, Session& session, const ViewRequest& request) {
+    if (entry.apply) return entry.apply(session, request);
+    if (request.day != 0) session.sel.day = request.day;
+    if (request.lesson != 0) session.sel.lesson = request.lesson;
+    if (request.mode != 0) return "the screen has no modes";
+    if (!request.options.empty()) return "the screen has no option \"" + request.options.front() + "\"";
+    return "";
 }

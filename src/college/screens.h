@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+#include "platform/grid.h"
+
 struct College;
 class Session;
 
@@ -72,6 +75,16 @@ struct NowMoment {
     int lesson = 0;
 };
 
+// What the operator sets on a shown screen by clicks: its day, lesson and mode
+// (0 when not given) and the options turned on, by the captions clicked.
+struct ViewRequest {
+    int day = 0;
+    int lesson = 0;
+    int mode = 0;
+    std::vector<std::string> options;
+    int room = 0;  // the position of a room the operator picked on the screen, 0 none
+};
+
 // What a screen's model code gives the shell.
 struct ScreenEntry {
     ScreenId id;
@@ -79,7 +92,17 @@ struct ScreenEntry {
     std::string (*caption)(const College&, const Session&, const NowMoment&) = nullptr;
     // Returns the screen's own state to idle before every screen switch; may be absent.
     void (*reset)(Session&) = nullptr;
+    // What the screen does each time it is shown, before it is drawn; may be absent.
+    void (*show)(College&, Session&, const Clock&) = nullptr;
+    // Sets a request as the clicks would; "" when done, else what the screen lacks.
+    // Absent: the day and the lesson are the current ones, and there are no modes or options.
+    std::string (*apply)(Session&, const ViewRequest&) = nullptr;
+    // The screen as text; absent for a screen not drawn as grids yet.
+    ScreenView (*view)(const College&, const Session&) = nullptr;
 };
+
+// The request applied by the screen's own rule, or by the plain one.
+std::string ApplyViewRequest(const ScreenEntry& entry, Session& session, const ViewRequest& request);
 
 // A namespace-scope object of this type in a screen's model code registers it.
 class ScreenRegistration {

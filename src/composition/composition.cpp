@@ -1,4 +1,5 @@
 #include "composition/composition.h"
+#include "composition/screen_grids.h"
 
 #include "platform/dialogs.h"
 #include "college/college.h"
@@ -488,6 +489,9 @@ const ScreenRegistration kGroupCompositionScreen({
     ScreenId::kGroupComposition,
     [](const College& m, const Session& session, const NowMoment&) { return GroupCompositionCaption(m, session); },
     [](Session& session) { session.Get<CompositionState>().status = kStatusIdle; },
+    [](College& m, Session& session, const Clock&) { RedrawGroupComposition(m, session); },
+    nullptr,
+    GroupCompositionView,
 });
 
 }  // namespace

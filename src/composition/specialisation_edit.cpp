@@ -1,4 +1,5 @@
 #include "composition/specialisation_edit.h"
+#include "composition/screen_grids.h"
 
 #include <array>
 #include <memory>
@@ -152,6 +153,10 @@ const ScreenRegistration kSpecialisationScreen({
         for (int g = 1; g <= s.groups.size(); ++g) groups += (g > 1 ? " - " : "") + s.groups[g];
         return "Специализация : " + std::to_string(s.course) + "  курс - " + s.division + " : Группы " + groups;
     },
+    nullptr,
+    [](College& m, Session&, const Clock&) { ComputeRoomOccupancy(m); },
+    nullptr,
+    SpecialisationView,
 });
 
 }  // namespace

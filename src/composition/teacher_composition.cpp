@@ -1,4 +1,5 @@
 #include "composition/teacher_composition.h"
+#include "composition/screen_grids.h"
 
 #include "composition/auto_composition.h"
 #include "composition/composition.h"
@@ -194,6 +195,9 @@ const ScreenRegistration kTeacherCompositionScreen({
         return "Составление расписания - " + (teacher ? teacher->displayName : std::string());
     },
     ResetTeacherAndAutoComposition,
+    [](College& m, Session& session, const Clock&) { Rebuild(m, session); },
+    nullptr,
+    TeacherCompositionView,
 });
 
 }  // namespace

@@ -14,4 +14,7 @@ struct Cell {
     Colour background = 0xFFFFFF;
     int left = 2;                   // text offset from the cell's left edge, pixels
     int top = -1;                   // text offset from the top; -1 centres vertically
+    // A second text drawn further right in the same font and colour; empty for none.
+    std::string text2;
+    int left2 = 0;
 };

@@ -15,15 +15,12 @@ int AbsentTotal(const College& m) {
 std::string Composed(const College& m, const Session& session, ScreenId id, const NowMoment& now) {
     const CaptionTexts& t = session.Get<CaptionTexts>();
     const std::string nowText = NowSuffix(now);
-    const std::string day = DayNameOf(session.sel.day);
     using S = ScreenId;
     switch (id) {
         case S::kDepartment:
             return "Преподаватели : " + std::to_string(m.staffTeachers) + " + " + std::to_string(m.partTimeTeachers) +
                    " совм. = " + std::to_string(m.allTeachers) + " (отсутствует - " +
                    std::to_string(AbsentTotal(m)) + ") " + nowText;
-        case S::kNow:
-            return "Уроки : " + (t.nowMode == 2 ? day : DayNameOf(now.today)) + nowText;
         case S::kExtract:
             return "Выписка из учебного плана - " + t.extractHeading;
         case S::kTarification: {
@@ -50,22 +47,9 @@ std::string Composed(const College& m, const Session& session, ScreenId id, cons
                    t.ordersPartTimeTotal;
         case S::kDivision:
             return m.config.titlePrefix + " : Отделение : " + t.divisionName + " (курсы и группы) " + nowText;
-        case S::kDayTeachers:
-            return "День : " + day +
-                   (t.teacherTableMode == 2 ? " : Преподаватели / Аудитории" : " : Преподаватели / Группы");
-        case S::kDayRooms:
-            return "День : " + day + " : Аудитории / Группы";
-        case S::kDayGroups:
-            return "День : " + day + " : Группы / Аудитории";
         case S::kAbbreviations:
             return "Работа над сокращением названий дисциплин для печати расписания - " +
                    std::to_string(t.abbreviationCount) + " сокр.";
-        case S::kTableRooms:
-            if (t.roomCrossMode == 1) return "Таблица : Аудитории / Группы";
-            if (t.roomCrossMode == 2) return "Таблица : Аудитории / Преподаватели";
-            return "Таблица : Аудитории / Группы + Преподаватели";
-        case S::kTableGroups:
-            return "Таблица : Группы / Аудитории";
         case S::kPrintMenu:
             return "Выбор отчёта - текста для печати";
         case S::kPrintExtract:

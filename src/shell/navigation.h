@@ -12,15 +12,12 @@
 // Texts and modes the captions of screens still to be built take; each moves to
 // its screen's model code when that screen comes.
 struct CaptionTexts {
-    int nowMode = 1;                   // screen 5: 1 "Сейчас", 2 "Урок..."
     std::string extractHeading;        // 6
     std::string roomSetName;           // 34
     std::string ordersStaffTotal;      // 151
     std::string ordersPartTimeTotal;   // 151
     std::string divisionName;          // 201
-    int teacherTableMode = 1;          // 202: 2 = rooms
     int abbreviationCount = 0;         // 251, 411
-    int roomCrossMode = 1;             // 301
     std::string sheetGroups;           // 411
     int departmentSheetDay = 1;        // 415
     std::string extractEditHeading;    // 806

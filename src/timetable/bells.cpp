@@ -3,22 +3,28 @@
 #include <algorithm>
 
 #include "timetable/timetable_data.h"
+#include "base/file_error.h"
 #include "base/text_reader.h"
 
 void ReadBellSet(const std::string& path, BellSet& set) {
     set = BellSet{};
     TextReader r = TextReader::Open(path);
+    // A file cut short would give lessons of no time: start-up stops on it instead.
+    if (r.AtEnd()) throw FileError("Файл пуст", path);
     long n = r.ReadInt();
     r.Skip();
     // Records beyond the fourteenth are not read.
     int count = n <= 0 ? 0 : n > kMaxBellLessons ? kMaxBellLessons : static_cast<int>(n);
     for (int k = 1; k <= count; ++k) {
         BellLesson& b = set.lessons[k];
+        const std::string missing = "Файл обрывается: нет урока " + std::to_string(k) + " из " + std::to_string(n);
+        if (r.AtEnd()) throw FileError(missing, path);
         r.Skip();
         std::string startHour = r.ReadLine(), startMinute = r.ReadLine();
         long sh = r.ReadInt(), sm = r.ReadInt();
         std::string endHour = r.ReadLine(), endMinute = r.ReadLine();
         long eh = r.ReadInt(), em = r.ReadInt();
+        if (r.AtEnd()) throw FileError(missing, path);
         b.breakAfter = static_cast<int>(r.ReadInt());
         r.Skip();
         b.startText = startHour + "." + startMinute;

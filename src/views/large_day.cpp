@@ -127,6 +127,13 @@ std::string LargeDayTitle(const College& model, const Session& session, WeekView
     return dayName;
 }
 
+ScreenView LargeDayView(const College& m, const Session& s, WeekView view) {
+    ScreenView v;
+    v.Label("title", LargeDayTitle(m, s, view, s.sel.day));
+    v.pictures = PictureTexts([&](Canvas& c) { DrawLargeDay(m, s, view, s.sel.day, c); });
+    return v;
+}
+
 namespace {
 
 const ScreenRegistration kLargeTeacherScreen({
@@ -135,18 +142,24 @@ const ScreenRegistration kLargeTeacherScreen({
         return "Расписание преподавателя " + CurrentTeacher(m, session).displayName + "  -  " +
                DayNameOf(session.sel.day);
     },
+    nullptr, nullptr, nullptr,
+    [](const College& m, const Session& s) { return LargeDayView(m, s, WeekView::Teacher); },
 });
 const ScreenRegistration kLargeRoomScreen({
     ScreenId::kLargeRoom,
     [](const College& m, const Session& session, const NowMoment&) {
         return "Занятость аудитории " + CurrentRoom(m, session).number + "  -  " + DayNameOf(session.sel.day);
     },
+    nullptr, nullptr, nullptr,
+    [](const College& m, const Session& s) { return LargeDayView(m, s, WeekView::Room); },
 });
 const ScreenRegistration kLargeGroupScreen({
     ScreenId::kLargeGroup,
     [](const College& m, const Session& session, const NowMoment&) {
         return "Расписание группы " + CurrentGroup(m, session).number + "  -  " + DayNameOf(session.sel.day);
     },
+    nullptr, nullptr, nullptr,
+    [](const College& m, const Session& s) { return LargeDayView(m, s, WeekView::Group); },
 });
 
 }  // namespace

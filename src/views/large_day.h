@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/grid.h"
 #include "views/week_cells.h"
 
 struct College;
@@ -17,6 +18,9 @@ inline constexpr int kLargeDayBand = 45;  // pixels per lesson
 // session.sel.room or group session.sel.group). A teacher's specialisation lesson
 // makes its specialisation current, as on the week.
 void DrawLargeDay(const College& model, const Session& session, WeekView view, int day, Canvas& canvas);
+
+// The large day view as text: its title and the texts of its picture.
+ScreenView LargeDayView(const College& model, const Session& session, WeekView view);
 
 // "101 группа - Понедельник", surname + " " + name and patronymic + " - " + day,
 // "Аудитория 12 - Понедельник".

@@ -88,6 +88,20 @@ Cell WeekTableCell(const College& model, const Session& session, WeekView view, 
     return c;
 }
 
+Grid WeekDayGrid(const College& model, const Session& session, WeekView view, int day) {
+    const int* w = WeekColumnWidths(view);
+    return {DayNameOf(day), {w[0], w[1], w[2], w[3]}, kLessons + 1, kWeekRowHeight, 1,
+            [&model, &session, view, day](int r, int c) { return WeekTableCell(model, session, view, day, r, c); }};
+}
+
+ScreenView WeekScreenView(const College& model, const Session& session, WeekView view) {
+    ScreenView v;
+    for (int day = 1; day <= kDays; ++day) v.grids.push_back(WeekDayGrid(model, session, view, day));
+    v.Label("title", WeekTitle(model, session, view));
+    v.Label("button", SwitchButtonText(view));
+    return v;
+}
+
 void ChooseOtherTeacher(College& model, Session& session, Dialogs& dialogs) {
     const Teacher* current = CurrentTeacherOf(model, session);
     const std::optional<std::string> answer = dialogs.Ask(
@@ -152,16 +166,22 @@ namespace {
 const ScreenRegistration kWeekTeacherScreen({
     ScreenId::kWeekTeacher,
     [](const College&, const Session&, const NowMoment&) { return std::string("Неделя: Расписание преподавателя"); },
+    nullptr, nullptr, nullptr,
+    [](const College& m, const Session& s) { return WeekScreenView(m, s, WeekView::Teacher); },
 });
 const ScreenRegistration kWeekRoomScreen({
     ScreenId::kWeekRoom,
     [](const College&, const Session&, const NowMoment&) { return std::string("Неделя : Занятость аудитории"); },
+    nullptr, nullptr, nullptr,
+    [](const College& m, const Session& s) { return WeekScreenView(m, s, WeekView::Room); },
 });
 const ScreenRegistration kWeekGroupScreen({
     ScreenId::kWeekGroup,
     [](const College& m, const Session& session, const NowMoment&) {
         return "Неделя : Расписание группы " + CurrentGroup(m, session).number;
     },
+    nullptr, nullptr, nullptr,
+    [](const College& m, const Session& s) { return WeekScreenView(m, s, WeekView::Group); },
 });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "college/screens.h"
 #include "platform/cell.h"
+#include "platform/grid.h"
 #include "views/week_cells.h"
 
 struct College;
@@ -41,6 +42,10 @@ Cell WeekTableCell(const College& model, const Session& session, WeekView view, 
 inline constexpr int kWeekRowHeight = 19;
 // Column widths of the view's day tables.
 const int* WeekColumnWidths(WeekView view);
+// The day table of `day` (1..6) of the current subject, named by the day.
+Grid WeekDayGrid(const College& model, const Session& session, WeekView view, int day);
+// The week screen as text: the six day tables, the title and the switch button.
+ScreenView WeekScreenView(const College& model, const Session& session, WeekView view);
 
 // "Переход к другому преподавателю" (the switch button of the week and large-day
 // views, the teacher prompt everywhere): the teacher FindTeacherByPrefix names.

@@ -14,6 +14,9 @@
 #include "base/cp1251.h"
 #include "base/files.h"
 #include "demo/demo.h"
+#include "platform/clock.h"
+#include "shell/startup.h"
+#include "views/day_tables.h"
 
 namespace {
 
@@ -172,6 +175,85 @@ TEST(Companion, WhatIsNoFileIsNamedAndLeftoversOfACutWriteGo) {
         EXPECT_NE(r.out.find(ras), std::string::npos) << r.out;
         std::filesystem::remove(ras);
     }
+}
+
+
+TEST(Companion, ShowPrintsEveryGridScreenAndRefusesWhatDoesNotExist) {
+    DemoFolder demo;
+    struct Case {
+        std::string args;
+        int code;
+        std::string contains;
+    } cases[] = {
+        {"show 3", 0, "# Аудитории\n Ауд.\t Сейчас\t Название кабинета\t Зав.кабинетом\t Расположение\n"},
+        {"show 4", 0, "# Группы\nГруппа\t Сейчас\t Отдел.\t"},
+        {"show 7 --group 111", 0, "caption: Составление расписания - Группа 111"},
+        {"show 51", 0, "# Специализации\n"},
+        {"show 77 --teacher Абрикосов", 0, "# Выписки\n"},
+        {"show 102 --teacher Абрикосов", 0, "# Четверг\nУр\tГруппа\tДисциплина\tАудитория\n"},
+        {"show 103 --room 101", 0, "title: Аудитория 101"},
+        {"show 104 --group 111", 0, "caption: Неделя : Расписание группы 111\n"},
+        {"show 202 --day 2 --mode 2", 0, "caption: День : Вторник : Преподаватели / Аудитории\ntitle: Вторник\nmode: Аудитории\n"},
+        {"show 203 --mode 2", 0, "# Аудитории\n Ауд\t Кабинет\t 1\t"},
+        {"show 204 --day 6", 0, "# Группы\nГруппа\t Дог.\t Отдел.\tБаза\tГод\t 1\t"},
+        {"show 301 --mode 3 --option Другие --option Зав.Каб.", 0, "mode: Ауд / Гр+Пр\noption: Зав.Каб.\noption: Другие\n"},
+        {"show 302", 0, "\t Понедельник\t----------\t"},
+        {"--at '2024-09-03 10:00' show 5 --room 101", 0, "Ур.\tВремя\tПер.\t101 - Вт.\n"},
+        {"--at '2024-09-03 10:00' show 5 --day 4 --lesson 3", 0, "caption: Уроки : Четверг : Сейчас идёт 2 урок\n"},
+        {"--at '2024-09-03 9:17' show 5", 0, "10,40: Перемена между 1 и 2 уроками\n"},
+        {"show 5 --mode 3", 1, "show: screen 5: no mode 3"},
+        // The lists' " Сейчас" column at a running lesson: a group's room, a room's group
+        // and teacher, a specialisation, a group of the specialisation day.
+        {"--at '2024-09-03 10:00' show 4", 0, "\n312\t208\tФО\t"},
+        {"--at '2024-09-03 10:00' show 4", 0, "\n111\tСпециализация\tФО\t"},
+        {"--at '2024-09-03 10:00' show 3", 0, "\n208\t312 - Гранатова\tКабинет педагогики\t"},
+        {"--at '2024-09-03 10:00' show 3", 0, "\n104\tСпец. - Струнов\t"},
+        {"show 999", 1, "show: no screen 999"},
+        {"show 6", 1, "show: no screen 6"},
+        {"show 104 --group 999", 1, "show: no group \"999\""},
+        {"show 102 --teacher Никто", 1, "show: no teacher \"Никто\""},
+        {"show 103 --room 999", 1, "show: no room \"999\""},
+        {"show 204 --mode 2", 1, "show: screen 204: no mode 2"},
+        {"show 301 --option Третьи", 1, "show: screen 301: no option \"Третьи\""},
+        {"show 202 --day 7", 1, "show: --day must be a number from 1 to 6"},
+        {"show", 2, "usage: urokoset-cli"},
+        {"show 202 --day", 2, "usage: urokoset-cli"},
+        {"show 202 --colour red", 2, "usage: urokoset-cli"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r = Cli(demo.Dir() + c.args);
+        EXPECT_EQ(r.code, c.code) << r.out;
+        EXPECT_NE(r.out.find(c.contains), std::string::npos) << r.out;
+    }
+}
+
+// The printed table is the grid the screen paints, cell by cell.
+TEST(Companion, ShowPrintsTheCellsThatArePainted) {
+    DemoFolder demo;
+    const CliRun r = Cli(demo.Dir() + "show 202 --day 1 --mode 3");
+    ASSERT_EQ(r.code, 0) << r.out;
+
+    auto college = std::make_unique<College>();
+    Session session;
+    const FixedClock clock(DateTime{});
+    RunStartup(*college, session, demo.dir.path(), clock);
+    session.sel.day = 1;
+    session.Get<DayTablesState>().teacherMode = 3;
+    const Grid grid = DayTeachersGrid(*college, session);
+    std::string expected = "# Преподаватели\n";
+    int taught = 0;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns(); ++column) {
+            const std::string text = grid.cell(row, column).text;
+            expected += (column ? "\t" : "") + text;
+            if (row > 0 && column > 0 && !text.empty()) ++taught;
+        }
+        expected += "\n";
+    }
+    EXPECT_GT(taught, 10) << "the demo Monday has lessons";
+    EXPECT_EQ(r.out.substr(0, expected.size()), expected);
+    EXPECT_EQ(r.out.substr(expected.size()), "caption: День : Понедельник : Преподаватели / Группы\ntitle: Понедельник\nmode: Гр - Ауд\n");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "shell/startup.h"
 #include "shell/summary.h"
 #include "timetable/specialisation.h"
+#include "views/day_tables.h"
+#include "views/now_view.h"
 #include "views/week_views.h"
 
 namespace {
@@ -188,12 +190,11 @@ TEST(Caption, ModesAndKindsChangeTheirCaptions) {
     auto m = SmallCollege();
     Session& session = m.session;
     const NowMoment tuesday{2, 0};
-    CaptionTexts& t = session.Get<CaptionTexts>();
-    t.nowMode = 2;  // "Урок...": the current day, not today
+    session.Get<NowViewState>().mode = 2;  // "Урок...": the current day, not today
     EXPECT_EQ(CaptionFor(*m, session, ScreenId::kNow, tuesday), "Уроки : Среда");
-    t.teacherTableMode = 2;
+    session.Get<DayTablesState>().teacherMode = 2;
     EXPECT_EQ(CaptionFor(*m, session, ScreenId::kDayTeachers, tuesday), "День : Среда : Преподаватели / Аудитории");
-    t.roomCrossMode = 2;
+    session.Get<DayTablesState>().crossMode = 2;
     EXPECT_EQ(CaptionFor(*m, session, ScreenId::kTableRooms, tuesday), "Таблица : Аудитории / Преподаватели");
     session.sel.teacher = 1;  // a staff teacher
     EXPECT_EQ(CaptionFor(*m, session, ScreenId::kTarification, tuesday), "Тарификация преподавателя - Иванов Анна Борисовна (ФОРТ)");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "views/now_view.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -139,14 +141,11 @@ TEST(MainWindow, ShortcutsOpenTheirScreens) {
         EXPECT_EQ(Number(s.session.sel.screen), c.screen) << c.keys;
         EXPECT_EQ(w.windowTitle().toStdString(), CurrentCaption(*s.model, s.session, s.clock)) << c.keys;
     }
-    // F5 belongs to the "now" screen's own command: without it nothing happens.
+    // F5 is the "now" screen's own command: it comes back to the present moment.
     s.session.sel.screen = ScreenId::kMainMenu;
-    PressShortcut(&w, QKeySequence("F5"));
-    EXPECT_EQ(s.session.sel.screen, ScreenId::kMainMenu);
-    int nowMode = 0;
-    w.AddCommand(MenuCommand::NowPresent, [&] { nowMode = 1; w.ShowScreen(ScreenId::kNow); });
+    s.session.Get<NowViewState>().mode = 2;
     EXPECT_TRUE(PressShortcut(&w, QKeySequence("F5")));
-    EXPECT_EQ(nowMode, 1);
+    EXPECT_EQ(s.session.Get<NowViewState>().mode, 1);
     EXPECT_EQ(s.session.sel.screen, ScreenId::kNow);
 
     // Ctrl+F12 asks before it closes.

@@ -55,9 +55,19 @@ TEST(Bells, ReadsTextsMinutesAndIgnoresRecordsBeyondFourteen) {
     EXPECT_EQ(c.m().bells.sets[2].count, 0);
     EXPECT_EQ(c.m().bells.sets[2].lessons[1].start, 0);
 
-    WriteLines(c.m().config.bellsFolder + "2.uro", {"1", "", "x", "8"});
-    EXPECT_NO_THROW(LoadBellSchedules(c.m()));  // ends early: the rest reads as empty and 0
-    std::filesystem::remove(c.m().config.bellsFolder + "2.uro");
+    // A file cut short, empty, with a word for a number, or missing stops with the file named.
+    const std::string saturday = c.m().config.bellsFolder + "2.uro";
+    for (const std::vector<std::string>& lines : std::vector<std::vector<std::string>>{
+             {"1", "", "x", "8"}, {}, {"1", "", "урок", "8", "30", "8", "тридцать", "9", "15", "9", "15", "10", "-"}}) {
+        WriteLines(saturday, lines);
+        try {
+            LoadBellSchedules(c.m());
+            ADD_FAILURE() << "read: " << lines.size() << " lines";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.path(), saturday);
+        }
+    }
+    std::filesystem::remove(saturday);
     EXPECT_THROW(LoadBellSchedules(c.m()), FileError);
 }
 

@@ -23,3 +23,5 @@ void WriteDemoStore(College& model, const DemoOptions& options);
 void WriteDemoTimetable(College& model, const DemoOptions& options);
 // "otdelplan.ini" and the room picker of the group composition screen.
 void WriteDemoComposition(College& model, const DemoOptions& options);
+// A photograph of the first room for the now screen.
+void WriteDemoPhotographs(College& model);

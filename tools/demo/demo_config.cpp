@@ -71,5 +71,6 @@ void WriteDemoCollege(const std::string& dir, const DemoOptions& options) {
         WriteDemoStore(*model, options);
         WriteDemoTimetable(*model, options);
         WriteDemoComposition(*model, options);
+        WriteDemoPhotographs(*model);
     }
 }

@@ -253,8 +253,8 @@ void WriteLayouts(College& model, bool full) {
     // specialisation screen: five parts in the strip below its lesson table
     SaveRoomLayout(model, kSpecialisationLayout,
                    StackedLayout(model, {598, 900, 628, 900}, 5, 598, 19, 220, 80, 300, 590, 18, full));
-    // "now" screen: six captioned grids of three rows
-    SaveRoomLayout(model, kNowLayout, StackedLayout(model, {610, 640}, 6, 40, 92, 250, 120, 250, 760, 68, full));
+    // "now" screen: six grids of three rows right of the side panel, each captioned on its left
+    SaveRoomLayout(model, kNowLayout, StackedLayout(model, {610, 640}, 6, 40, 92, 276, 64, 342, 668, 68, full));
 }
 
 // ---------------------------------------------------------------- departments

@@ -8,6 +8,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "shell/ui/main_window.h"
 #include "composition/composition.h"
+#include "composition/screen_grids.h"
 
 namespace {
 
@@ -65,11 +66,8 @@ void GroupCompositionScreen::LayOut() {
 
     extract_ = new DrawnGrid(this);
     extract_->setGeometry(0, 0, 187, 600);
-    extract_->SetColumns({60, 30, 60, 30});
-    extract_->SetRowHeight(16);
-    extract_->SetFixedRows(1);
+    extract_->SetGrid(CompositionExtractGrid(m, session));
     extract_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    extract_->SetCellFunction([&m, &session](int r, int c) { return ExtractGridCell(m, session, r, c); });
     connect(extract_, &DrawnGrid::cellClicked, this, [this](int row, int column) {
         if (row == 0) return;
         ScreenId screen = ScreenId::kNone;
@@ -85,13 +83,9 @@ void GroupCompositionScreen::LayOut() {
         DayGrid* g = new DayGrid(m, session, day, this);
         const int k = day - 1;
         g->setGeometry(190 + (k % 3) * 274, (k / 3) * 230, 272, 228);
-        g->SetColumns({18, 112, 32, 90, 12});
-        g->SetRowHeight(14);
-        g->SetRowCount(kLessons + 1);
-        g->SetFixedRows(1);
+        g->SetGrid(CompositionDayGrid(m, session, day));
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->SetCellFunction([&m, &session, day](int r, int c) { return DayTableCell(m, session, day, r, c); });
         connect(g, &DrawnGrid::cellClicked, this, [this, day, g](int row, int column) {
             Run([&] { PlaceAt(app_.college, app_.session, day, row, column); }, g, row, column);
         });
@@ -118,14 +112,11 @@ void GroupCompositionScreen::LayOut() {
         roomCaptions_.push_back(caption);
         DrawnGrid* g = new DrawnGrid(this);
         g->setGeometry(part.gridLeft, part.gridTop, part.gridWidth, part.gridHeight);
-        g->SetColumns(std::vector<int>(std::max(0, part.roomCount), part.columnWidth));
-        g->SetRowHeight(std::max(10, part.gridHeight - 3));
-        g->SetRowCount(1);
+        g->SetGrid(CompositionRoomGrid(m, session, part));
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVisible(part.gridShown == 1);
         const int first = part.firstRoom;
-        g->SetCellFunction([&m, &session, first](int, int c) { return RoomTableCell(m, session, first + c); });
         connect(g, &DrawnGrid::cellClicked, this, [this, first, g](int row, int column) {
             Run([&] { AssignRoom(app_.college, app_.session, app_.dialogs, first + column); }, g, row, column);
         });
@@ -183,12 +174,9 @@ void GroupCompositionScreen::LayOut() {
     }
     compact_ = new DrawnGrid(this);
     compact_->setGeometry(535, 607, 13 * 36 + 2, 4 * 16 + 2);
-    compact_->SetColumns(std::vector<int>(13, 35));
-    compact_->SetRowHeight(15);
-    compact_->SetRowCount(4);
+    compact_->SetGrid(CompactChooserGrid(m, session));
     compact_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     compact_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    compact_->SetCellFunction([&m, &session](int r, int c) { return CompactChooserCell(m, session, r, c); });
     connect(compact_, &DrawnGrid::cellClicked, this, [this](int row, int column) {
         const int g = CompactChooserGroup(app_.college, app_.session, row, column);
         if (g != 0) Run([&] { ChooseCompositionGroup(app_.college, app_.session, g); });
@@ -209,12 +197,9 @@ void GroupCompositionScreen::LayOut() {
         });
         DrawnGrid* g = new DrawnGrid(this);
         g->setGeometry(plan.labelLeft + 80, 605, columns * (d == 6 ? 29 : 28), 68);
-        g->SetColumns(std::vector<int>(columns, 25));
-        g->SetRowHeight(15);
-        g->SetRowCount(kCourses);
+        g->SetGrid(CompositionDivisionGrid(m, session, d));
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->SetCellFunction([&m, &session, d](int r, int c) { return DivisionTableCell(m, session, d, r, c); });
         connect(g, &DrawnGrid::cellClicked, this, [this, d](int row, int column) {
             const int group = DivisionTableGroup(app_.college, app_.session, d, row, column);
             if (group != 0) Run([&] { ChooseCompositionGroup(app_.college, app_.session, group); });
@@ -251,8 +236,7 @@ void GroupCompositionScreen::Redraw() {
         divisionGrids_[d - 1]->setVisible(shown);
         if (shown) divisionGrids_[d - 1]->Redraw();
     }
-    extract_->SetRowCount(ExtractGridRows(m, session));
-    extract_->Redraw();
+    extract_->SetGrid(CompositionExtractGrid(m, session));
     for (DayGrid* g : days_) g->Redraw();
     for (int part = 1; part <= 3; ++part) Paint(placeRoom_[part - 1], RoomCommandColour(m, session, part), 0x000000);
     for (DrawnGrid* g : roomGrids_) g->Redraw();

@@ -2,6 +2,7 @@
 
 #include "shell/ui/screens.h"
 #include "composition/specialisation_edit.h"
+#include "composition/screen_grids.h"
 #include "shell/ui/main_window.h"
 
 #include <QMenu>
@@ -13,12 +14,11 @@
 
 namespace {
 
-constexpr int kRow = 19;
+constexpr int kRow = kSpecialisationRow;
 
 DrawnGrid* MakeGrid(QWidget* parent, int left, int top, int width, int height) {
     auto* g = new DrawnGrid(parent);
     g->setGeometry(left, top, width, height);
-    g->SetRowHeight(kRow);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return g;
@@ -62,9 +62,7 @@ void SpecialisationScreen::LayOut() {
     connect(title_, &ClickableLabel::clicked, this, [this] { Run([this] { SwitchSpecialisationDisplay(app_.college, app_.session); }); });
 
     list_ = MakeGrid(this, 10, 34, 200, 13 * (kRow + 1) + 2);
-    list_->SetColumns({40, 75, 36, 40});
-    list_->SetFixedRows(1);
-    list_->SetCellFunction([this](int r, int c) { return SpecialisationListCell(app_.college, app_.session, r, c); });
+
     connect(list_, &DrawnGrid::cellClicked, this, [this](int r, int) {
         if (r >= 1) Run([this, r] { SelectSpecialisation(app_.college, app_.session, r); });
     });
@@ -79,8 +77,7 @@ void SpecialisationScreen::LayOut() {
     auto* groupsCaption = new QLabel("Группы:", this);
     groupsCaption->setGeometry(10, 310, 200, 18);
     groups_ = MakeGrid(this, 10, 330, 200, 10 * (kRow + 1) + 2);
-    groups_->SetColumns({196});
-    groups_->SetCellFunction([this](int r, int) { return SpecialisationGroupCell(app_.college, app_.session, r); });
+
     connect(groups_, &DrawnGrid::cellClicked, this, [this](int r, int) {
         int group = SpecialisationGroupClick(app_.college, app_.session, r);
         if (group != 0 && app_.window && app_.window->ScreenFor(ScreenId::kGroupComposition)) {
@@ -97,8 +94,7 @@ void SpecialisationScreen::LayOut() {
     });
 
     cells_ = MakeGrid(this, 220, 34, 785, 11 * (kRow + 1) + 2);
-    cells_->SetFixedRows(1);
-    cells_->SetCellFunction([this](int r, int c) { return SpecialisationCellTableCell(app_.college, app_.session, r, c); });
+
     connect(cells_, &DrawnGrid::cellClicked, this, [this](int r, int c) {
         if (r >= 1 && c >= 1) Run([this, r, c] { SpecialisationCellClick(app_.college, app_.session, app_.dialogs, c, r); });
     });
@@ -110,9 +106,7 @@ void SpecialisationScreen::LayOut() {
     });
 
     lessons_ = MakeGrid(this, 220, 262, 785, 15 * (kRow + 1) + 4);
-    lessons_->SetFixedRows(1);
-    lessons_->SetRowCount(15);
-    lessons_->SetCellFunction([this](int r, int c) { return SpecialisationLessonTableCell(app_.college, app_.session, r, c); });
+
     connect(lessons_, &DrawnGrid::cellClicked, this, [this](int r, int c) {
         if (r >= 1 && c >= 1) Run([this, r, c] { SpecialisationLessonClick(app_.college, app_.session, c, r); });
     });
@@ -151,13 +145,7 @@ void SpecialisationScreen::LayOut() {
         label->setFont(QFont("Arial", 8, QFont::Bold));
         roomLabels_.push_back(label);
         auto* grid = MakeGrid(this, part.gridLeft, part.gridTop, part.gridWidth, part.gridHeight);
-        grid->SetRowHeight(std::max(10, part.gridHeight - 3));
-        grid->SetRowCount(1);
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        const int width = part.columnWidth > 0 ? part.columnWidth : 36;
-        grid->SetColumns(std::vector<int>(std::max(0, part.roomCount), width));
-        grid->SetCellFunction([this, i](int, int c) { return SpecialisationRoomCell(app_.college, app_.session, layout_.parts[i], c); });
+        grid->SetGrid(SpecialisationRoomGrid(app_.college, app_.session, part));
         connect(grid, &DrawnGrid::cellClicked, this, [this, i](int, int c) {
             const int room = layout_.parts[i].firstRoom + c;
             Run([this, room] { SpecialisationRoomClick(app_.college, app_.session, room); });
@@ -183,16 +171,10 @@ void SpecialisationScreen::Fill() {
     if (app_.window && session.sel.screen == ScreenId::kSpecialisation) app_.window->RefreshCaption();
     title_->setText(Q(SpecialisationTitle(m, session)));
 
-    list_->SetRowCount(m.specialisations.size() + 1);
-    const bool has = m.specialisations.valid(session.sel.specialisation);
-    const int variants = has ? m.specialisations[session.sel.specialisation].variants : 1;
-    const int hours = has ? m.specialisations[session.sel.specialisation].hours : 1;
-    std::vector<int> widths{40};
-    for (int v = 1; v <= variants; ++v) widths.push_back(90);
-    cells_->SetColumns(widths);
-    cells_->SetRowCount(hours + 1);
-    lessons_->SetColumns(widths);
-    groups_->SetRowCount(has ? m.specialisations[session.sel.specialisation].groups.size() : 0);
+    list_->SetGrid(SpecialisationListGrid(m, session));
+    cells_->SetGrid(SpecialisationCellsGrid(m, session));
+    lessons_->SetGrid(SpecialisationLessonsGrid(m, session));
+    groups_->SetGrid(SpecialisationGroupsGrid(m, session));
 
     warning_->setText(Q(" " + st.warning));
     warning_->setVisible(!st.warning.empty());

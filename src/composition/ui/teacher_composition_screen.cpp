@@ -11,10 +11,10 @@
 #include "composition/auto_composition.h"
 #include "composition/composition.h"
 #include "composition/teacher_composition.h"
+#include "composition/screen_grids.h"
 
 namespace {
 
-constexpr int kRowHeight = 17;
 const char* const kDayMarkItems[4] = {"Обычный день", "День педпрактики", "Методический день",
                                       "\"Недоступность\" преподавателя"};
 constexpr DayMark kDayMarks[4] = {DayMark::Ordinary, DayMark::Practice, DayMark::Methodical, DayMark::Unavailable};
@@ -43,11 +43,8 @@ void TeacherCompositionScreen::LayOut() {
 
     list_ = new DrawnGrid(this);
     list_->setGeometry(5, 35, 188, 650);
-    list_->SetColumns({40, 30, 80, 30});
-    list_->SetRowHeight(kRowHeight);
-    list_->SetFixedRows(1);
+    list_->SetGrid(TeacherLinesGrid(model, session));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->SetCellFunction([&model, &session](int r, int c) { return TeacherLineCell(model, session, r, c); });
     connect(list_, &DrawnGrid::cellClicked, this, [this](int row, int column) {
         std::string caption = ClickTeacherLine(app_.college, app_.session, row, column);
         if (!caption.empty() && app_.window) app_.window->setWindowTitle(Q(caption));
@@ -58,13 +55,9 @@ void TeacherCompositionScreen::LayOut() {
         auto* grid = new DrawnGrid(this);
         const int column = (day - 1) % 3, line = (day - 1) / 3;
         grid->setGeometry(196 + column * 273, 35 + line * 277, 271, 272);
-        grid->SetColumns({18, 35, 163, 38, 10});
-        grid->SetRowHeight(kRowHeight);
-        grid->SetRowCount(kLessons + 1);
-        grid->SetFixedRows(1);
+        grid->SetGrid(TeacherDayGrid(model, session, day));
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->SetCellFunction([&model, &session, day](int r, int c) { return TeacherDayCell(model, session, day, r, c); });
         connect(grid, &DrawnGrid::cellClicked, this, [this, day, grid](int row, int) {
             if (row >= 1) {
                 selectedRow_[day] = row;
@@ -115,8 +108,7 @@ void TeacherCompositionScreen::Fill() {
 
 void TeacherCompositionScreen::Refresh() {
     title_->setText(Q(TeacherCompositionTitle(app_.college, app_.session)));
-    list_->SetRowCount(TeacherLineRows(app_.college, app_.session));
-    list_->Redraw();
+    list_->SetGrid(TeacherLinesGrid(app_.college, app_.session));
     for (int day = 1; day <= kDays; ++day) days_[day]->Redraw();
 }
 

@@ -52,12 +52,24 @@ void DrawnGrid::SetCellFunction(CellFunction f) {
     cell_ = std::move(f);
     viewport()->update();
 }
+void DrawnGrid::SetGrid(const Grid& grid) {
+    widths_ = grid.widths;
+    rows_ = grid.rows;
+    rowHeight_ = grid.rowHeight;
+    fixedRows_ = grid.fixedRows;
+    fixedColumns_ = std::min(grid.fixedColumns, static_cast<int>(widths_.size()));
+    cell_ = grid.cell;
+    UpdateScrollBars();
+    viewport()->update();
+}
 void DrawnGrid::SetSelected(int row, int column) {
     selRow_ = row;
     selColumn_ = column;
     viewport()->update();
 }
 void DrawnGrid::Redraw() { viewport()->update(); }
+void DrawnGrid::ScrollToRow(int row) { verticalScrollBar()->setValue(std::max(0, row - fixedRows_)); }
+int DrawnGrid::firstScrolledRow() const { return fixedRows_ + verticalScrollBar()->value(); }
 
 void DrawnGrid::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
@@ -80,8 +92,14 @@ int DrawnGrid::RowTop(int row) const {
     return (row - verticalScrollBar()->value()) * (rowHeight_ + 1);
 }
 
+int DrawnGrid::FixedWidth() const {
+    int width = 0;
+    for (int c = 0; c < fixedColumns_; ++c) width += widths_[c] + 1;
+    return width;
+}
+
 QRect DrawnGrid::CellRect(int row, int column) const {
-    int x = -horizontalScrollBar()->value();
+    int x = column < fixedColumns_ ? 0 : -horizontalScrollBar()->value();
     for (int c = 0; c < column && c < static_cast<int>(widths_.size()); ++c) x += widths_[c] + 1;
     int w = column < static_cast<int>(widths_.size()) ? widths_[column] : 0;
     return QRect(x, RowTop(row), w, rowHeight_);
@@ -95,7 +113,7 @@ bool DrawnGrid::CellAt(const QPoint& p, int& row, int& column) const {
     else
         row = fixedRows_ + verticalScrollBar()->value() + (y - fixedHeight) / (rowHeight_ + 1);
     if (row < 0 || row >= rows_) return false;
-    int x = p.x() + horizontalScrollBar()->value();
+    int x = p.x() < FixedWidth() ? p.x() : p.x() + horizontalScrollBar()->value();
     for (int c = 0; c < static_cast<int>(widths_.size()); ++c) {
         if (x < widths_[c] + 1) {
             column = c;
@@ -143,23 +161,30 @@ void DrawnGrid::paintEvent(QPaintEvent*) {
     if (!cell_) return;
     QColor line = ToQ(line_);
     int first = fixedRows_ + verticalScrollBar()->value();
+    const int columns = static_cast<int>(widths_.size());
+    const int fixedWidth = FixedWidth();
     auto paintRow = [&](int r) {
-        for (int c = 0; c < static_cast<int>(widths_.size()); ++c) {
+        // The scrolled columns first, the fixed ones over them.
+        for (int k = 0; k < columns; ++k) {
+            const int c = (k + fixedColumns_) % columns;
             QRect rect = CellRect(r, c);
-            if (rect.right() < 0 || rect.left() > viewport()->width()) continue;
+            if (rect.right() < (c < fixedColumns_ ? 0 : fixedWidth) || rect.left() > viewport()->width()) continue;
             Cell cell = cell_(r, c);
             p.fillRect(rect, ToQ(cell.background));
             p.setPen(line);
             p.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
             p.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
-            if (!cell.text.empty()) {
+            if (!cell.text.empty() || !cell.text2.empty()) {
                 p.setFont(CellFont(cell));
                 p.setPen(ToQ(cell.colour));
-                QRect textRect = rect.adjusted(cell.left, cell.top < 0 ? 0 : cell.top, 0, 0);
-                int flags = Qt::AlignLeft | Qt::TextSingleLine | (cell.top < 0 ? Qt::AlignVCenter : Qt::AlignTop);
+                const int flags = Qt::AlignLeft | Qt::TextSingleLine | (cell.top < 0 ? Qt::AlignVCenter : Qt::AlignTop);
+                const int top = cell.top < 0 ? 0 : cell.top;
                 p.save();
                 p.setClipRect(rect);
-                p.drawText(textRect, flags, QString::fromStdString(cell.text));
+                if (!cell.text.empty())
+                    p.drawText(rect.adjusted(cell.left, top, 0, 0), flags, QString::fromStdString(cell.text));
+                if (!cell.text2.empty())
+                    p.drawText(rect.adjusted(cell.left2, top, 0, 0), flags, QString::fromStdString(cell.text2));
                 p.restore();
             }
             if (r == selRow_ && c == selColumn_) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cell.h"
+#include "platform/grid.h"
 
 class DrawnGrid : public QAbstractScrollArea {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     void SetRowHeight(int height);
     void SetFixedRows(int rows);  // heading rows that do not scroll
     void SetCellFunction(CellFunction f);
+    // Takes the columns, rows, row height, fixed rows and cell function of a grid value.
+    void SetGrid(const Grid& grid);
     void SetLineColour(Colour c) { line_ = c; }
     // Marks one cell as selected (drawn with a frame); -1, -1 for none.
     void SetSelected(int row, int column);
@@ -37,6 +40,9 @@ public:
     // Whether the cell's text, at its offset and in its font, fits the cell's width.
     bool TextFits(int row, int column) const;
     void Redraw();
+    // Scrolls so that `row` is the first row below the fixed ones.
+    void ScrollToRow(int row);
+    int firstScrolledRow() const;
     // Shows `text` as a tooltip at a cell for `msec` milliseconds, or until the
     // pointer leaves the cell. Asked for during a click, it waits for the button's
     // release, which would hide it at once.
@@ -65,12 +71,14 @@ private:
     };
     void UpdateScrollBars();
     int RowTop(int row) const;
+    int FixedWidth() const;  // of the leading columns that do not scroll
     void ShowPendingNote();
 
     std::vector<int> widths_;
     int rows_ = 0;
     int rowHeight_ = 24;
     int fixedRows_ = 0;
+    int fixedColumns_ = 0;
     int selRow_ = -1, selColumn_ = -1;
     Colour line_ = 0x808080;
     CellFunction cell_;

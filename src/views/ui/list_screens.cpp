@@ -12,26 +12,13 @@ void ShowWeek(AppContext& app, ScreenId id) {
     if (app.window && app.window->ScreenFor(id)) app.window->ShowScreen(id);
 }
 
-DrawnGrid* MakeListGrid(QWidget* parent, const ListColumn* columns, int count) {
-    auto* grid = new DrawnGrid(parent);
-    std::vector<int> widths;
-    for (int c = 0; c < count; ++c) widths.push_back(columns[c].width);
-    grid->SetColumns(widths);
-    grid->SetRowHeight(24);
-    grid->SetFixedRows(1);
-    return grid;
-}
-
 }  // namespace
 
 RoomListScreen::RoomListScreen(AppContext& app, QWidget* parent) : Screen(app, parent) {}
 
 void RoomListScreen::LayOut() {
     if (grid_) return;
-    const College& model = app_.college;
-    Session& session = app_.session;
-    grid_ = MakeListGrid(this, kRoomListColumn, kRoomListColumns);
-    grid_->SetCellFunction([&model, &session](int r, int c) { return RoomListCell(model, session, r, c); });
+    grid_ = new DrawnGrid(this);
     grid_->setGeometry(5, 5, 1005, kScreenHeight - 20);
     connect(grid_, &DrawnGrid::cellDoubleClicked, this, [this](int row, int) {
         if (!app_.college.rooms.valid(row)) return;
@@ -42,18 +29,15 @@ void RoomListScreen::LayOut() {
 
 void RoomListScreen::Fill() {
     LayOut();
-    grid_->SetRowCount(RoomListRows(app_.college, app_.session));
-    grid_->Redraw();
+    ShowLists(app_.college, app_.session, app_.clock);
+    grid_->SetGrid(RoomListGrid(app_.college, app_.session));
 }
 
 GroupListScreen::GroupListScreen(AppContext& app, QWidget* parent) : Screen(app, parent) {}
 
 void GroupListScreen::LayOut() {
     if (grid_) return;
-    const College& model = app_.college;
-    Session& session = app_.session;
-    grid_ = MakeListGrid(this, kGroupListColumn, kGroupListColumns);
-    grid_->SetCellFunction([&model, &session](int r, int c) { return GroupListCell(model, session, r, c); });
+    grid_ = new DrawnGrid(this);
     grid_->setGeometry(10, 5, 1000, 680);
     connect(grid_, &DrawnGrid::cellDoubleClicked, this, [this](int row, int) {
         if (!app_.college.groups.valid(row)) return;
@@ -64,8 +48,8 @@ void GroupListScreen::LayOut() {
 
 void GroupListScreen::Fill() {
     LayOut();
-    grid_->SetRowCount(GroupListRows(app_.college, app_.session));
-    grid_->Redraw();
+    ShowLists(app_.college, app_.session, app_.clock);
+    grid_->SetGrid(GroupListGrid(app_.college, app_.session));
 }
 
 namespace {

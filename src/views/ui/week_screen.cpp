@@ -46,11 +46,7 @@ void WeekScreen::LayOut() {
         grid->setGeometry(left, top + 21, tableWidth, tableHeight);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->SetColumns({widths[0], widths[1], widths[2], widths[3]});
-        grid->SetRowHeight(kWeekRowHeight);
-        grid->SetRowCount(15);
-        grid->SetFixedRows(1);
-        grid->SetCellFunction([this, day](int r, int c) { return WeekTableCell(app_.college, app_.session, view_, day, r, c); });
+        grid->SetGrid(WeekDayGrid(app_.college, app_.session, view_, day));
         connect(grid, &DrawnGrid::cellDoubleClicked, this,
                 [this, day](int r, int c) { CellDoubleClicked(day, r, c); });
         tables_[day] = grid;
