@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/files.h"
 #include "demo/demo.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -45,7 +46,7 @@ struct FullCollege {
     ~FullCollege() { std::filesystem::remove_all(dir); }
 };
 
-void BM_ComposeOneGroupOfTheFullCollege(benchmark::State& state) {
+void ComposeRuns(benchmark::State& state) {
     static FullCollege college;
     auto model = std::make_unique<College>();
     Session session;
@@ -62,7 +63,20 @@ void BM_ComposeOneGroupOfTheFullCollege(benchmark::State& state) {
     state.SetLabel("group " + college.loaded->groups[college.group].number);
 }
 
+void BM_ComposeOneGroupOfTheFullCollege(benchmark::State& state) { ComposeRuns(state); }
+
+// The same without waiting for the disk: what the flushing of each written file costs.
+void BM_ComposeOneGroupUnflushed(benchmark::State& state) {
+    const UnflushedWrites unflushed;
+    ComposeRuns(state);
+}
+
 BENCHMARK(BM_ComposeOneGroupOfTheFullCollege)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComposeOneGroupUnflushed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Repetitions(9)
