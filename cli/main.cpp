@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/docx.h"
+#include "printing/reports.h"
 #include "platform/grid.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
@@ -35,7 +37,11 @@ int Usage() {
                  "                          disagreement; --repair rewrites the codes 3 and 5 first\n"
                  "  show SCREEN [--day D] [--lesson L] [--mode M] [--group NUMBER] [--teacher SURNAME]\n"
                  "       [--room NUMBER] [--option NAME]...\n"
-                 "                          every grid and text of screen SCREEN (its number) as drawn\n";
+                 "                          every grid and text of screen SCREEN (its number) as drawn\n"
+                 "  report NAME [--group NUMBER] [--teacher SURNAME] [--room NUMBER] [--day D]\n"
+                 "       [--department K] [--list L]\n"
+                 "                          builds the Word report of template NAME into the output folder\n"
+                 "                          and prints the document's path\n";
     return 2;
 }
 
@@ -165,6 +171,54 @@ int Show(College& model, Session& session, const Clock& clock, const std::vector
     return 0;
 }
 
+// `report`: the report of template NAME for the given selections, saved into the
+// output folder as the report's button would save it, without opening it.
+int Report(College& model, Session& session, const std::vector<std::string>& args) {
+    if (args.size() < 2 || args.size() % 2 != 0) return Usage();
+    const ReportEntry* report = FindReport(args[1]);
+    if (!report) {
+        std::cerr << "report: no report \"" << args[1] << "\"\n";
+        return 1;
+    }
+    for (size_t i = 2; i < args.size(); i += 2) {
+        const std::string& flag = args[i];
+        const std::string& value = args[i + 1];
+        int number = 0;
+        if (flag == "--group") {
+            session.sel.group = GroupPosition(model, value);
+            if (session.sel.group == 0) {
+                std::cerr << "report: no group \"" << value << "\"\n";
+                return 1;
+            }
+        } else if (flag == "--teacher") {
+            if (!SelectTeacher(session, FindTeacher(model, value))) {
+                std::cerr << "report: no teacher \"" << value << "\"\n";
+                return 1;
+            }
+        } else if (flag == "--room") {
+            if (!SelectRoom(session, RoomPosition(model, value))) {
+                std::cerr << "report: no room \"" << value << "\"\n";
+                return 1;
+            }
+        } else if (flag == "--day" || flag == "--department" || flag == "--list") {
+            const int limit = flag == "--day" ? 6 : flag == "--department" ? model.departments.size() : 5;
+            if (!ParseNumber(value, number) || number < 1 || number > limit) {
+                std::cerr << "report: " << flag << " must be a number from 1 to " << limit << ", got \"" << value
+                          << "\"\n";
+                return 1;
+            }
+            if (flag == "--day") session.sel.day = number;
+            if (flag == "--department") session.sel.department = number, session.sel.teacher = 1;
+            if (flag == "--list") session.Get<ReportSettings>().ordersList = number;
+        } else {
+            return Usage();
+        }
+    }
+    DocxWordProcessor word;
+    std::cout << ProduceReport(word, model, session, *report) << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +276,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (command == "show") return Show(*model, session, *clock, args);
+        if (command == "report") return Report(*model, session, args);
         if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
         if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
             if (args.size() == 2)

@@ -7,6 +7,7 @@
 
 struct DemoOptions {
     bool full = false;
+    std::string templates;  // a folder of report templates (".docx") copied into the college; "" none
 };
 
 // Writes the working folder DIR: "urk-jer.ini", the settings folder and every
@@ -25,3 +26,5 @@ void WriteDemoTimetable(College& model, const DemoOptions& options);
 void WriteDemoComposition(College& model, const DemoOptions& options);
 // A photograph of the first room for the now screen.
 void WriteDemoPhotographs(College& model);
+// The report templates of `options.templates` copied into the templates folder.
+void WriteDemoTemplates(const AppConfig& config, const DemoOptions& options);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 
 #include "demo/demo.h"
@@ -72,5 +73,13 @@ void WriteDemoCollege(const std::string& dir, const DemoOptions& options) {
         WriteDemoTimetable(*model, options);
         WriteDemoComposition(*model, options);
         WriteDemoPhotographs(*model);
+        WriteDemoTemplates(model->config, options);
     }
+}
+
+void WriteDemoTemplates(const AppConfig& config, const DemoOptions& options) {
+    if (options.templates.empty()) return;
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(options.templates))
+        if (e.path().extension() == ".docx")
+            WriteFileAtomically(config.templateFolder + e.path().filename().string(), ReadFileBytes(e.path().string()));
 }

@@ -1,0 +1,47 @@
+// Word reports: a template of the templates folder filled through the word
+// processor and saved into the output folder under the report's output name.
+#pragma once
+#include <string>
+#include <vector>
+
+struct College;
+class Session;
+class WordProcessor;
+
+// Report settings that screens set before producing a report.
+struct ReportSettings {
+    int disciplinesMode = 1;   // department disciplines: 1 teachers, 2 hours
+    bool lessonNumbers = true; // the college's day: a row of lesson numbers between departments
+    int ordersList = 1;        // the orders list shown
+};
+
+struct ReportEntry {
+    const char* name;  // the template's base name, e.g. "vypgrup"
+    // The output's name in the output folder, e.g. "vyp.docx".
+    std::string (*output)(const College&, const Session&);
+    // Fills the opened template; throws FileError when the template lacks a table,
+    // row or column the report addresses, or what the report is about is missing.
+    void (*fill)(WordProcessor&, const College&, const Session&);
+};
+
+// Every report, in the order of the catalogue.
+const std::vector<ReportEntry>& Reports();
+const ReportEntry* FindReport(const std::string& name);
+
+// The ".docx" template of `name`. Where only the ".doc" of that name is there and
+// LibreOffice is installed it is converted once into the same folder; a missing
+// template is a FileError naming the ".docx" looked for.
+std::string TemplatePath(const College& college, const std::string& name);
+
+// Opens the template, fills it, saves it over the output (atomically: an output
+// that cannot be written stays as it was) and returns the output's path. Nothing
+// is saved when filling fails. Showing the document is the caller's choice.
+std::string ProduceReport(WordProcessor& word, const College& college, const Session& session,
+                          const ReportEntry& report);
+
+// The group cell texts of the weekly group report for one lesson (discipline, room),
+// as the timetable sheets print them too.
+struct PrintedLesson {
+    std::string text, room;
+};
+PrintedLesson GroupLessonPrint(const College& college, int group, int day, int lesson);

@@ -1,0 +1,208 @@
+// Word documents and the reports made of them, read back through the same
+// zip/XML layer; one produced report opened by LibreOffice.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "base/files.h"
+#include "common/fixtures.h"
+#include "demo/demo.h"
+#include "platform/clock.h"
+#include "platform/docx.h"
+#include "printing/reports.h"
+#include "shell/startup.h"
+
+namespace {
+
+// A document of one table: a bold header row, a data row with a 9-point run.
+std::string SmallDocument() {
+    const std::string xml =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)"
+        R"(<w:p><w:r><w:t>Заголовок</w:t></w:r></w:p><w:tbl>)"
+        R"(<w:tr><w:tc><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>№</w:t></w:r></w:p></w:tc>)"
+        R"(<w:tc><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Дисциплина</w:t></w:r></w:p></w:tc></w:tr>)"
+        R"(<w:tr><w:trPr><w:trHeight w:val="300"/></w:trPr>)"
+        R"(<w:tc><w:tcPr><w:tcW w:w="500"/></w:tcPr><w:p><w:pPr><w:jc w:val="right"/></w:pPr>)"
+        R"(<w:r><w:rPr><w:sz w:val="18"/></w:rPr><w:t>1</w:t></w:r></w:p></w:tc>)"
+        R"(<w:tc><w:p><w:r><w:rPr><w:sz w:val="18"/></w:rPr><w:t>старое</w:t></w:r><w:r><w:t> и ещё</w:t></w:r></w:p>)"
+        R"(<w:p><w:r><w:t>вторая строка</w:t></w:r></w:p></w:tc></w:tr>)"
+        R"(</w:tbl><w:sectPr/></w:body></w:document>)";
+    return WriteZip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", xml}});
+}
+
+std::string MainText(const std::string& docx) {
+    for (const auto& [name, bytes] : ReadZip(docx, "x"))
+        if (name == "word/document.xml") return bytes;
+    return "";
+}
+
+TEST(Docx, CellsAndRowsKeepTheTemplatesFormatting) {
+    DocxDocument doc(SmallDocument(), "small.docx");
+    ASSERT_EQ(doc.Tables(), 1);
+    EXPECT_EQ(doc.Rows(1), 2);
+    EXPECT_EQ(doc.CellText(1, 2, 2), "старое и ещё\nвторая строка");
+
+    doc.SetText(1, 2, 2, "  Сольфеджио");  // leading blanks kept, other paragraphs gone
+    doc.AddRow(1);
+    doc.SetText(1, 3, 1, "2");
+    doc.InsertRowBefore(1, 2);
+    doc.AddLine(1, 3, 2, "Хор");
+    EXPECT_EQ(doc.Rows(1), 4);
+    EXPECT_EQ(doc.CellText(1, 1, 2), "Дисциплина");
+    EXPECT_EQ(doc.CellText(1, 2, 1), "");  // the inserted row is empty
+    EXPECT_EQ(doc.CellText(1, 3, 2), "  Сольфеджио\nХор");
+    EXPECT_EQ(doc.CellText(1, 4, 1), "2");
+    EXPECT_EQ(doc.CellText(1, 4, 2), "");
+
+    // Saved and read again: the texts, the run and row properties are there.
+    const std::string saved = doc.Bytes();
+    DocxDocument again(saved, "saved.docx");
+    EXPECT_EQ(again.CellText(1, 3, 2), "  Сольфеджио\nХор");
+    const std::string xml = MainText(saved);
+    EXPECT_NE(xml.find(R"(<w:r><w:rPr><w:sz w:val="18"/></w:rPr><w:t xml:space="preserve">  Сольфеджио</w:t>)"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find(R"(<w:r><w:rPr><w:sz w:val="18"/></w:rPr><w:t xml:space="preserve">2</w:t>)"), std::string::npos);
+    size_t rowsWithHeight = 0;
+    for (size_t at = xml.find("trHeight"); at != std::string::npos; at = xml.find("trHeight", at + 1)) ++rowsWithHeight;
+    EXPECT_EQ(rowsWithHeight, 3u);  // the data row and its two copies
+    EXPECT_EQ(xml.find("старое"), std::string::npos);
+}
+
+TEST(Docx, WhatTheDocumentLacksIsNamed) {
+    struct Case {
+        int table, row, column;
+        std::string message;
+    } cases[] = {
+        {2, 1, 1, "В шаблоне нет таблицы 2"},
+        {1, 3, 1, "В таблице 1 шаблона нет строки 3"},
+        {1, 2, 3, "В таблице 1 шаблона нет столбца 3 в строке 2"},
+    };
+    DocxDocument doc(SmallDocument(), "small.docx");
+    for (const Case& c : cases) {
+        try {
+            doc.SetText(c.table, c.row, c.column, "x");
+            ADD_FAILURE() << c.message;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.what(), c.message);
+            EXPECT_EQ(e.path(), "small.docx");
+        }
+    }
+    const std::string notXml = WriteZip({{"word/document.xml", "<w:document><w:body>"}});
+    for (const std::string& bytes : {std::string("PK\x03\x04 cut short"), notXml, WriteZip({{"a.xml", "<a/>"}})})
+        EXPECT_THROW(DocxDocument(bytes, "bad.docx"), FileError);
+}
+
+// The demo college with its templates, loaded.
+struct DemoReports : testing::Test {
+    TempFolder dir;
+    std::unique_ptr<College> college = std::make_unique<College>();
+    Session session;
+    DemoReports() {
+        WriteDemoCollege(dir.path(), DemoOptions{.templates = URK_TEMPLATES_DIR});
+        RunStartup(*college, session, dir.path(), FixedClock(DateTime{}));
+    }
+    DocxDocument Produce(const std::string& name) {
+        DocxWordProcessor word;
+        const std::string path = ProduceReport(word, *college, session, *FindReport(name));
+        return DocxDocument(ReadFileBytes(path), path);
+    }
+};
+
+TEST_F(DemoReports, WeeklyGroupReportPutsEachLessonInItsHalf) {
+    session.sel.group = 1;
+    const DocxDocument doc = Produce("nedgrup");
+    EXPECT_EQ(doc.CellText(1, 1, 2), college->groups[1].number + " группа");
+    int lessons = 0;
+    for (int d = 1; d <= 6; ++d)
+        for (int l = 1; l <= 14; ++l) {
+            const PrintedLesson p = GroupLessonPrint(*college, 1, d, l);
+            const int row = l + 3 + 16 * ((d - 1) % 3), column = d <= 3 ? 2 : 6;
+            EXPECT_EQ(doc.CellText(1, row, column), p.text) << d << " " << l;
+            EXPECT_EQ(doc.CellText(1, row, column + 1), p.room) << d << " " << l;
+            lessons += !p.text.empty();
+        }
+    EXPECT_GT(lessons, 5);
+}
+
+TEST(GroupLessonPrint, SubgroupForms) {
+    auto c = std::make_unique<College>();
+    c->groups.push_back(Group{.number = "101"});
+    c->timetables.push_back(GroupTimetable{});
+    LessonCell& cell = c->timetables[1].at(1, 1);
+    cell.sub1 = {"Английский язык", "Иванов", "12"};
+    EXPECT_EQ(GroupLessonPrint(*c, 1, 1, 1).text, "Английский язык / ");
+    cell.sub2 = {"Немецкий язык", "Петров", "305"};
+    EXPECT_EQ(GroupLessonPrint(*c, 1, 1, 1).room, "12  305");  // together shorter than 6: two blanks
+    cell.sub1 = {"-", "-", "-"};
+    EXPECT_EQ(GroupLessonPrint(*c, 1, 1, 1).text, "        / Немецкий язык");
+    cell.group = {"Ф. Очень длинное название дисциплины", "Сидоров", "1"};
+    EXPECT_EQ(GroupLessonPrint(*c, 1, 1, 1).text, "Очень длинное название дисци");  // 28 characters
+}
+
+TEST_F(DemoReports, CollegeDayLeavesOutTheLastDepartment) {
+    session.sel.day = 1;
+    const DocxDocument doc = Produce("allrasp");
+    EXPECT_EQ(doc.CellText(1, 1, 1), "Понедельник");
+    int teachers = 0;
+    for (int d = 1; d < college->departments.size(); ++d) teachers += college->departments[d].teachers.size();
+    const int numberRows = college->departments.size() - 2;  // between the listed departments
+    EXPECT_EQ(doc.Rows(1), 2 + teachers + numberRows);
+    EXPECT_EQ(doc.CellText(1, 3, 1), college->departments[1].teachers[1].displayName);
+}
+
+TEST_F(DemoReports, TooSmallTemplateOrUnwritableOutputLeavesTheOldOutput) {
+    session.sel.group = 1;
+    const std::string output = college->config.outputFolder + "grup.docx";
+    WriteFileAtomically(output, "old");
+    // A template whose table ends before the Saturday rows.
+    const std::string small = WriteZip(
+        {{"word/document.xml",
+          R"(<w:document xmlns:w="w"><w:body><w:tbl><w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl></w:body></w:document>)"}});
+    WriteFileAtomically(college->config.templateFolder + "nedgrup.docx", small);
+    DocxWordProcessor word;
+    try {
+        ProduceReport(word, *college, session, *FindReport("nedgrup"));
+        ADD_FAILURE();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), college->config.templateFolder + "nedgrup.docx");
+        EXPECT_NE(std::string(e.what()).find("В таблице 1 шаблона нет"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(output), "old");
+
+    const WriteFaults faults([](const std::string&) { return ENOSPC; });
+    EXPECT_THROW(Produce("nedaud"), FileError);
+    EXPECT_TRUE(TemporariesIn(college->config.outputFolder).empty());
+}
+
+TEST_F(DemoReports, MissingTemplateIsNamed) {
+    RemoveFile(college->config.templateFolder + "audkom.docx");
+    try {
+        Produce("audkom");
+        ADD_FAILURE();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), college->config.templateFolder + "audkom.docx");
+    }
+}
+
+TEST_F(DemoReports, LibreOfficeOpensAProducedReport) {
+    if (std::system("command -v soffice > /dev/null") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+    session.sel.group = 1;
+    DocxWordProcessor word;
+    const std::string path = ProduceReport(word, *college, session, *FindReport("nedgrup"));
+    const std::string command = "cd '" + dir.path() + "' && HOME='" + dir.path() +
+                                "' soffice --headless --convert-to txt:Text --outdir '" + dir.path() + "' '" + path +
+                                "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string text = ReadFileBytes(dir.path() + "/grup.txt");
+    EXPECT_NE(text.find(college->groups[1].number + " группа"), std::string::npos) << text;
+    EXPECT_NE(text.find("Понедельник"), std::string::npos);
+    EXPECT_NE(text.find(GroupLessonPrint(*college, 1, 1, 1).text.empty() ? "Суббота"
+                                                                          : GroupLessonPrint(*college, 1, 1, 1).text),
+              std::string::npos);
+}
+
+}  // namespace
