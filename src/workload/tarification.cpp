@@ -145,6 +145,13 @@ TarificationJump TarificationClick(const College& m, Session& s, int which, int 
     return {ScreenId::kGroupComposition, last};
 }
 
+void PreselectCompositionLine(Session& s, const TarificationJump& jump) {
+    if (jump.screen != ScreenId::kGroupComposition || jump.extractLine == 0) return;
+    CompositionState& st = s.Get<CompositionState>();
+    st.line = jump.extractLine;
+    st.status = kStatusLineInfo;
+}
+
 TarificationJump TarificationDoubleClick(const College& m, Session& s, int which, int row, int column) {
     if (row < 1 || column == kRemainingColumn) return {};
     if (const TeacherLoadLine* l = LineAt(s, which, row))

@@ -39,6 +39,8 @@ struct TarificationJump {
 // A click on the "Остаток" cell of a workload line: its group becomes current and
 // the group composition opens with the last extract line of that discipline chosen.
 TarificationJump TarificationClick(const College& model, Session& session, int which, int row, int column);
+// After the group composition opened for a jump: its extract line chosen (status 5).
+void PreselectCompositionLine(Session& session, const TarificationJump& jump);
 // A double click on another column of a row below the header: the row's group (if
 // it has one) becomes current and the extract screen opens.
 TarificationJump TarificationDoubleClick(const College& model, Session& session, int which, int row, int column);

@@ -1,0 +1,69 @@
+// The tarification screen (F8) and the substitution screen, driven as the operator does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "college/current.h"
+#include "workload/tarification.h"
+#include "workload/ui/tarification_screen.h"
+#include "ui/clicks.h"
+#include "ui/demo_window.h"
+
+namespace {
+
+// The first teacher with a budget line that still has hours to place.
+bool ChooseTeacherWithRemainder(const College& m, Session& session) {
+    for (int d = 1; d <= m.departments.size(); ++d)
+        for (int t = 1; t <= m.departments[d].teachers.size(); ++t) {
+            const TeacherWorkload w = BuildWorkload(m, m.departments[d].teachers[t].surname);
+            if (!w.budgetLines.empty() && !RemainingText(w.budgetLines[1]).empty()) {
+                session.sel.department = d;
+                session.sel.teacher = t;
+                return true;
+            }
+        }
+    return false;
+}
+
+TEST(TarificationScreen, F8ShowsTheTeacherAndLeadsToTheComposition) {
+    DemoWindow demo({.separator = ','});
+    College& m = *demo.model;
+    ASSERT_TRUE(ChooseTeacherWithRemainder(m, demo.session));
+    QTest::keyClick(demo.window.get(), Qt::Key_F8);
+    QApplication::processEvents();
+    ASSERT_EQ(demo.session.sel.screen, ScreenId::kTarification);
+    auto* screen = dynamic_cast<TarificationScreen*>(demo.window->ScreenFor(ScreenId::kTarification));
+    ASSERT_NE(screen, nullptr);
+    const Teacher& teacher = CurrentTeacher(m, demo.session);
+    EXPECT_EQ(demo.window->windowTitle().toStdString().rfind("Тарификация преподавателя - " + teacher.surname, 0), 0u);
+    const TeacherWorkload w = BuildWorkload(m, teacher.surname);
+    EXPECT_EQ(screen->header()->text().toStdString().rfind(teacher.surname + " " + teacher.nameAndPatronymic + " : " +
+                                                               std::to_string(w.budgetTotal) + " + ", 0),
+              0u);
+    EXPECT_EQ(screen->grid(kBudgetGrid)->CellContent(1, 1).text, w.budgetLines[1].group);
+    SaveShot(demo.window.get(), "tarification");
+
+    // The practice prompts from the header: the user's separator, the file written at once.
+    demo.dialogs.Answer("2,5").Answer("");
+    Click(screen->header());
+    EXPECT_DOUBLE_EQ(teacher.practiceHoursBudget, 2.5);
+    EXPECT_NE(screen->header()->text().toStdString().find(" + 2,50 бюд.педпр. + 0,00 дог.педпр."), std::string::npos);
+    EXPECT_NE(screen->notes(kBudgetGrid)->text().toStdString().find(" Педпрактика - 2,5"), std::string::npos);
+
+    // A double click waits for the extract screen; the row's group is current already.
+    demo.session.sel.group = 0;
+    DoubleClickCell(screen->grid(kBudgetGrid), 1, 1);
+    EXPECT_EQ(m.groups[demo.session.sel.group].number, w.budgetLines[1].group);
+
+    // "Остаток": the group composition with the line chosen.
+    ClickCell(screen->grid(kBudgetGrid), 1, kRemainingColumn);
+    QApplication::processEvents();
+    EXPECT_EQ(demo.session.sel.screen, ScreenId::kGroupComposition);
+    EXPECT_EQ(m.groups[demo.session.sel.group].number, w.budgetLines[1].group);
+    const CompositionState& st = demo.session.Get<CompositionState>();
+    EXPECT_EQ(st.shownStatus, kStatusLineInfo);
+    EXPECT_EQ(m.extracts[demo.session.sel.group].lines[st.line].discipline, w.budgetLines[1].discipline);
+}
+
+}  // namespace
