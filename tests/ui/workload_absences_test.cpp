@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include "absences/absent_groups.h"
+#include "absences/substitution.h"
+#include "absences/ui/substitution_screen.h"
 #include "college/current.h"
 #include "workload/tarification.h"
 #include "workload/ui/tarification_screen.h"
@@ -64,6 +67,61 @@ TEST(TarificationScreen, F8ShowsTheTeacherAndLeadsToTheComposition) {
     const CompositionState& st = demo.session.Get<CompositionState>();
     EXPECT_EQ(st.shownStatus, kStatusLineInfo);
     EXPECT_EQ(m.extracts[demo.session.sel.group].lines[st.line].discipline, w.budgetLines[1].discipline);
+}
+
+// Marked absent through the companion's operation, two teachers open "Замещение";
+// its group mode lists the groups they teach.
+TEST(SubstitutionScreen, OpensOnlyWithAbsentTeachersAndListsTheirGroups) {
+    DemoWindow demo;
+    College& m = *demo.model;
+    MarkEverybodyPresent(m);
+    QAction* item = demo.window->actionForScreen(ScreenId::kSubstitution);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(demo.session.sel.screen, ScreenId::kMainMenu);
+
+    // Two teachers with lessons, as `presence SURNAME absent` marks them.
+    std::vector<TeacherPosition> chosen;
+    for (int g = 1; g <= m.groups.size() && chosen.size() < 2; ++g)
+        for (int d = 1; d <= 6 && chosen.size() < 2; ++d)
+            for (int l = 1; l <= 14 && chosen.size() < 2; ++l) {
+                const std::string& t = m.timetables[g].at(d, l).group.teacher;
+                const TeacherPosition p = FindTeacher(m, t);
+                if (p && (chosen.empty() || chosen[0].department != p.department || chosen[0].teacher != p.teacher))
+                    chosen.push_back(p);
+            }
+    ASSERT_EQ(chosen.size(), 2u);
+    for (const TeacherPosition& p : chosen) ASSERT_TRUE(SetPresence(m, p.department, p.teacher, false));
+
+    item->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(demo.session.sel.screen, ScreenId::kSubstitution);
+    EXPECT_EQ(demo.window->windowTitle().toStdString(), "Замещение отсутствующих преподавателей - 2");
+    auto* screen = dynamic_cast<SubstitutionScreen*>(demo.window->ScreenFor(ScreenId::kSubstitution));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->table()->rowCount(), 3);
+
+    Click(screen->modeCaption(3));  // "Группы"
+    QApplication::processEvents();
+    EXPECT_EQ(demo.session.Get<SubstitutionState>().mode, kAbsentGroups);
+    ASSERT_GT(m.absentTeacherGroups.size(), 0);
+    EXPECT_EQ(screen->table()->rowCount(), m.absentTeacherGroups.size() + 1);
+    for (int r = 1; r <= m.absentTeacherGroups.size(); ++r)
+        EXPECT_EQ(screen->table()->CellContent(r, 0).text, m.groups[m.absentTeacherGroups[r]].number);
+    EXPECT_EQ(screen->modeCaption(3)->styleSheet().toStdString(), "color: #ff0000;");
+    EXPECT_EQ(screen->modeCaption(1)->styleSheet().toStdString(), "color: #0000ff;");
+    EXPECT_TRUE(screen->title()->text().endsWith(" - Группы, в которых отсутствуют преподаватели"));
+    SaveShot(demo.window.get(), "substitution_groups");
+
+    // "Зам.Гр." on the first group: its teachers.
+    ClickCell(screen->table(), 1, 0);
+    Click(screen->modeCaption(4));
+    EXPECT_EQ(demo.session.Get<SubstitutionState>().mode, kByGroup);
+    EXPECT_EQ(demo.session.Get<SubstitutionState>().group, m.absentTeacherGroups[1]);
+    EXPECT_TRUE(screen->info()->isVisible());
+    ClickCell(screen->table(), 1, 0);
+    EXPECT_FALSE(screen->info()->text().isEmpty());
+    SaveShot(demo.window.get(), "substitution_group");
 }
 
 }  // namespace
