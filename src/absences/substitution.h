@@ -77,6 +77,7 @@ ScreenId SubstitutionRowDoubleClick(const College& model, Session& session, int 
 // The department view's label of absences and its twelve cells, one per department,
 // and what their clicks do: the label marks everybody present, a cell makes its
 // department current.
+inline constexpr const char* kAbsenceLabelHint = "Отмена отсутствующих";
 inline constexpr const char* kDepartmentAbsenceHint =
     "Здесь показано количество отсутствующих преподавателей по кафедрам (болезни и командировки)";
 Cell AbsenceLabelCell(const College& model);

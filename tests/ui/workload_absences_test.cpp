@@ -122,6 +122,17 @@ TEST(SubstitutionScreen, OpensOnlyWithAbsentTeachersAndListsTheirGroups) {
     ClickCell(screen->table(), 1, 0);
     EXPECT_FALSE(screen->info()->text().isEmpty());
     SaveShot(demo.window.get(), "substitution_group");
+
+    // Back to the absent teachers; "Зам.Каф." searches the selected teacher's department.
+    Click(screen->modeCaption(1));
+    ClickCell(screen->table(), 2, 0);
+    Click(screen->modeCaption(2));
+    EXPECT_EQ(demo.session.Get<SubstitutionState>().mode, kByDepartment);
+    EXPECT_EQ(demo.session.Get<SubstitutionState>().absentRow, 2);
+    EXPECT_TRUE(screen->title()->text().toStdString().find(m.absentTeachers[2].displayName +
+                                                           " (поиск заместителей по кафедре)") != std::string::npos);
+    EXPECT_EQ(screen->table()->rowCount(), 25);
+    SaveShot(demo.window.get(), "substitution_department");
 }
 
 }  // namespace
