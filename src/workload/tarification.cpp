@@ -53,9 +53,9 @@ Cell TarificationCell(const Session& s, int which, int row, int column) {
             default: return GridCell(RemainingText(l));
         }
     }
-    const int spec = row - lines.size();
-    if (which == kBudgetGrid && w.specialisationRows.valid(spec)) {
-        const SpecialisationLoadRow& r = w.specialisationRows[spec];
+    const int special = row - lines.size();
+    if (which == kBudgetGrid && w.specialisationRows.valid(special)) {
+        const SpecialisationLoadRow& r = w.specialisationRows[special];
         Cell c = GridCell("");
         c.colour = kBlue;
         switch (column) {
