@@ -19,6 +19,7 @@
 #include "store/rooms.h"
 #include "base/file_error.h"
 #include "base/numbers.h"
+#include "absences/absent_groups.h"
 #include "composition/auto_composition.h"
 #include "timetable/bells.h"
 #include "timetable/consistency.h"
@@ -41,7 +42,9 @@ int Usage() {
                  "  report NAME [--group NUMBER] [--teacher SURNAME] [--room NUMBER] [--day D]\n"
                  "       [--department K] [--list L]\n"
                  "                          builds the Word report of template NAME into the output folder\n"
-                 "                          and prints the document's path\n";
+                 "                          and prints the document's path\n"
+                 "  presence SURNAME present|absent\n"
+                 "                          marks the teacher, writes the absence file, prints the absent count\n";
     return 2;
 }
 
@@ -98,6 +101,19 @@ int Compose(College& model, Session& session, const std::string& number) {
         std::cout << p.day << "\t" << p.lesson << "\t" << p.discipline << "\t" << p.teacher << "\t" << p.room
                   << std::endl;
     });
+    return 0;
+}
+
+// Marks a teacher present or absent as the department view's presence column does;
+// prints the number of absent teachers then.
+int Presence(College& model, const std::string& surname, bool present) {
+    const TeacherPosition t = FindTeacher(model, surname);
+    if (!t) {
+        std::cerr << "presence: no teacher \"" << surname << "\"\n";
+        return 1;
+    }
+    SetPresence(model, t.department, t.teacher, present);
+    std::cout << "absent: " << AbsentTotal(model) << "\n";
     return 0;
 }
 
@@ -158,6 +174,10 @@ int Show(College& model, Session& session, const Clock& clock, const std::vector
     }
     HeadlessScreens screens(model, session, clock);
     screens.ShowScreen(entry->id);
+    if (session.sel.screen != entry->id) {
+        std::cerr << "show: screen " << id << " does not open now\n";
+        return 1;
+    }
     if (entry->show) entry->show(model, session, clock);
     if (const std::string error = ApplyViewRequest(*entry, session, request); !error.empty()) {
         std::cerr << "show: screen " << id << ": " << error << "\n";
@@ -277,6 +297,8 @@ int main(int argc, char** argv) {
         }
         if (command == "show") return Show(*model, session, *clock, args);
         if (command == "report") return Report(*model, session, args);
+        if (command == "presence" && args.size() == 3 && (args[2] == "present" || args[2] == "absent"))
+            return Presence(*model, args[1], args[2] == "present");
         if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
         if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
             if (args.size() == 2)

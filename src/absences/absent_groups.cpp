@@ -1,9 +1,12 @@
 #include "absences/absent_groups.h"
 
-#include "store/departments.h"
-#include "timetable/timetable_data.h"
+#include <vector>
+
+#include "base/files.h"
 #include "base/text_index.h"
 #include "base/textutil.h"
+#include "store/departments.h"
+#include "timetable/timetable_data.h"
 
 void ComputeAbsentTeacherGroups(TimetableData& model) {
     model.absentTeacherGroups.clear();
@@ -28,17 +31,52 @@ void ComputeAbsentTeacherGroups(TimetableData& model) {
 
 void TogglePresence(TimetableData& model, int d, int t) {
     Teacher& teacher = model.departments[d].teachers[t];
+    const int before = teacher.presence;
     teacher.presence = Toggled(teacher.presence);
-    SaveAbsences(model, d);
+    try {
+        SaveAbsences(model, d);
+    } catch (...) {
+        teacher.presence = before;
+        throw;
+    }
     RebuildAbsences(model);
     ComputeAbsentTeacherGroups(model);
 }
 
 void MarkEverybodyPresent(TimetableData& model) {
-    for (int d = 1; d <= model.departments.size(); ++d) {
-        for (Teacher& t : model.departments[d].teachers) t.presence = 1;
-        SaveAbsences(model, d);
+    // Every ".ots" file changes in one batch: all of them or, on a failure, none,
+    // with the marks in memory as they were.
+    std::vector<std::vector<int>> before;
+    for (const Department& d : model.departments) {
+        before.emplace_back();
+        for (const Teacher& t : d.teachers) before.back().push_back(t.presence);
+    }
+    try {
+        FileBatch batch;
+        for (int d = 1; d <= model.departments.size(); ++d) {
+            for (Teacher& t : model.departments[d].teachers) t.presence = 1;
+            SaveAbsences(model, d);
+        }
+        batch.Commit();
+    } catch (...) {
+        for (int d = 1; d <= model.departments.size(); ++d) {
+            int i = 0;
+            for (Teacher& t : model.departments[d].teachers) t.presence = before[d - 1][i++];
+        }
+        throw;
     }
     RebuildAbsences(model);
     ComputeAbsentTeacherGroups(model);
+}
+
+int AbsentTotal(const StoreData& model) {
+    int total = 0;
+    for (const Department& d : model.departments) total += d.absentCount;
+    return total;
+}
+
+bool SetPresence(TimetableData& model, int d, int t, bool present) {
+    if ((model.departments[d].teachers[t].presence == 2) != present) return false;
+    TogglePresence(model, d, t);
+    return true;
 }

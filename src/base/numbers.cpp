@@ -68,6 +68,12 @@ double ParseReal(const std::string& text) {
     return value;
 }
 
+double ParseTypedReal(const std::string& text) {
+    const char other = DecimalSeparator() == ',' ? '.' : ',';
+    if (text.find(other) != std::string::npos) throw FileError("'" + text + "' is not a valid floating point value");
+    return ParseReal(text);
+}
+
 std::string FormatReal2(double value) {
     double scaled = std::round(std::fabs(value) * 100.0);
     long long cents = static_cast<long long>(scaled);

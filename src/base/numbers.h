@@ -9,4 +9,7 @@ char DecimalSeparatorFromLocale();  // LC_NUMERIC of the environment
 
 long ParseInteger(const std::string& text);  // "'%s' is not a valid integer value"
 double ParseReal(const std::string& text);   // "'%s' is not a valid floating point value"; either separator
+// A real the operator typed: only the user's decimal separator counts as one, so
+// "1.5" under a comma is refused rather than read in another notation.
+double ParseTypedReal(const std::string& text);
 std::string FormatReal2(double value);       // "#0.00" with the locale's separator

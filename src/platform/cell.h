@@ -1,5 +1,6 @@
 // What a cell function returns for one grid cell; screens only paint it.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "base/textutil.h"
@@ -17,4 +18,5 @@ struct Cell {
     // A second text drawn further right in the same font and colour; empty for none.
     std::string text2;
     int left2 = 0;
+    std::optional<Colour> colour2;  // the second text's own colour; none: the first one's
 };

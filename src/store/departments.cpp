@@ -2,6 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "store/store_data.h"
+#include <exception>
+
 #include "base/cp1251.h"
 #include "base/file_error.h"
 #include "base/files.h"
@@ -386,7 +388,8 @@ void EditText(StoreData& model, Dialogs& dialogs, int d, int ti, const char* pro
     SaveDepartment(model, d);
 }
 
-double HoursAnswer(const std::string& answer) { return answer.empty() ? 0 : ParseReal(answer); }
+// An empty answer is 0; a typed real takes only the user's decimal separator.
+double HoursAnswer(const std::string& answer) { return answer.empty() ? 0 : ParseTypedReal(answer); }
 
 }  // namespace
 
@@ -402,13 +405,23 @@ void EditMobilePhone(StoreData& model, Dialogs& dialogs, int d, int t) {
 
 void EditPracticeHours(StoreData& model, Dialogs& dialogs, int d, int ti) {
     Teacher& t = model.departments[d].teachers[ti];
-    // Both answers are converted before either is stored, so a bad one changes nothing.
-    double budget =
+    const Teacher before = t;
+    t.practiceHoursBudget =
         HoursAnswer(dialogs.Input(t.surname, "Изменение бюджетной педпрактики", FormatReal2(t.practiceHoursBudget)));
-    double contract =
-        HoursAnswer(dialogs.Input(t.surname, "Изменение договор.педпрактики", FormatReal2(t.practiceHoursContract)));
-    t.practiceHoursBudget = budget;
-    t.practiceHoursContract = contract;
-    SaveDepartment(model, d);
+    // A bad second answer keeps the first one, accepted already: it is written too, so
+    // the file says what the screens show.
+    std::exception_ptr bad;
+    try {
+        t.practiceHoursContract =
+            HoursAnswer(dialogs.Input(t.surname, "Изменение договор.педпрактики", FormatReal2(t.practiceHoursContract)));
+    } catch (const FileError&) {
+        bad = std::current_exception();
+    }
+    try {
+        SaveDepartment(model, d);
+    } catch (...) {
+        t = before;
+        throw;
+    }
+    if (bad) std::rethrow_exception(bad);
 }
-

@@ -1,20 +1,37 @@
 #include "store/written_work.h"
 
-#include "store/store_data.h"
+#include "base/file_error.h"
+#include "base/numbers.h"
 #include "base/text_reader.h"
+#include "store/store_data.h"
+
+namespace {
+
+// A number on line `line` of the file; a line that is no number names the line.
+long NumberLine(TextReader& r, int line) {
+    const std::string text = r.ReadLine();
+    try {
+        return ParseInteger(text);
+    } catch (const FileError& e) {
+        throw FileError("Строка " + std::to_string(line) + ": " + e.what(), r.path());
+    }
+}
+
+}  // namespace
 
 void LoadWrittenWorkRules(StoreData& model) {
     const std::string path = model.config.listsFolder + "pismen.set";
     TextReader r = TextReader::Open(path);
     r.Skip();  // title
-    long n = r.ReadInt();
+    long n = NumberLine(r, 2);
     CheckCount(n, kMaxWrittenWorkRules, path, "правила письменных работ");
     model.writtenWorkRules.clear();
-    for (long k = 1; k <= n; ++k) {
+    for (int k = 1; k <= n; ++k) {
+        const int first = 3 * k;  // the record's first line
         WrittenWorkRule rule;
         rule.pattern = r.ReadLine();
-        rule.match = static_cast<int>(r.ReadInt());
-        rule.percent = static_cast<int>(r.ReadInt());
+        rule.match = static_cast<int>(NumberLine(r, first + 1));
+        rule.percent = static_cast<int>(NumberLine(r, first + 2));
         model.writtenWorkRules.push_back(rule);
     }
 }

@@ -228,6 +228,53 @@ TEST(Companion, ShowPrintsEveryGridScreenAndRefusesWhatDoesNotExist) {
     }
 }
 
+// Presence marks written by the companion; the tarification and substitution screens as text.
+TEST(Companion, PresenceTarificationAndSubstitution) {
+    DemoFolder demo;
+    const std::string absences = demo.dir.path() + "/urk/sem1/otsutst.urk";
+    auto bytes = [&] {
+        std::string all;
+        for (const auto& f : std::filesystem::directory_iterator(absences)) all += ReadFileBytes(f.path().string());
+        return all;
+    };
+    const std::string before = bytes();
+    struct Case {
+        std::string args;
+        int code;
+        std::string contains;
+    } cases[] = {
+        {"presence Никто absent", 1, "presence: no teacher \"Никто\""},
+        {"presence Дубровин maybe", 2, "usage: urokoset-cli"},
+        {"show 8 --teacher Гранатова", 0,
+         "caption: Тарификация преподавателя - Гранатова Наталья Юрьевна (совместитель - Фортепиано)\n"
+         "header: Гранатова Наталья Юрьевна : 4 + 8 дог. = 12 час.\n"
+         "budget:  Проверка письменных работ 10 % - 4 час.\ncontract:  Проверка письменных работ 10 % - 8 час.\n"},
+        {"show 8 --teacher Гранатова", 0, "\n 1\t132\tСольфеджио\t   2\t  1\n"},
+        {"show 801", 0, "caption: Замещение отсутствующих преподавателей - 3\n"},
+        {"show 801 --mode 5", 1, "show: screen 801: no mode 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r = Cli(demo.Dir() + c.args);
+        EXPECT_EQ(r.code, c.code) << r.out;
+        EXPECT_NE(r.out.find(c.contains), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(bytes(), before);
+
+    EXPECT_EQ(Cli(demo.Dir() + "presence Дубровин absent").out, "absent: 4\n");
+    EXPECT_NE(bytes(), before);
+    const CliRun groups = Cli(demo.Dir() + "show 801 --mode 4 --day 3");
+    EXPECT_NE(groups.out.find("\n111\t\tДубровин\tТуманов\t"), std::string::npos) << groups.out;
+    const CliRun department = Cli(demo.Dir() + "show 801 --mode 2 --teacher Дубровин");
+    EXPECT_NE(department.out.find("title: Понедельник - Дубровин Ф.Б. (поиск заместителей по кафедре)"), std::string::npos)
+        << department.out;
+    for (const char* t : {"Дубровин", "Ковылёв", "Домрачёва"}) Cli(demo.Dir() + "presence " + t + " present");
+    EXPECT_EQ(Cli(demo.Dir() + "presence Углов present").out, "absent: 0\n");
+    const CliRun closed = Cli(demo.Dir() + "show 801");
+    EXPECT_EQ(closed.code, 1);
+    EXPECT_NE(closed.out.find("show: screen 801 does not open now"), std::string::npos) << closed.out;
+}
+
 // The printed table is the grid the screen paints, cell by cell.
 TEST(Companion, ShowPrintsTheCellsThatArePainted) {
     DemoFolder demo;

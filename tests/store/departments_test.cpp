@@ -285,17 +285,38 @@ TEST_F(TeacherCommands, FieldEdits) {
     EXPECT_DOUBLE_EQ(T(1, 1).practiceHoursBudget, 3.5);
 }
 
-TEST_F(TeacherCommands, BadPracticeHoursChangeNeitherValue) {
-    const std::string kaf = ReadFileBytes(File("fort.kaf"));
-    dialogs.Answer("4").Answer("много");
-    try {
-        EditPracticeHours(*model, dialogs, 1, 1);
-        FAIL() << "accepted";
-    } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "'много' is not a valid floating point value");
+// A bad second answer keeps the first, accepted one, in memory and in the file alike;
+// a bad first answer changes nothing. Only the user's separator (here ",") is a separator.
+TEST_F(TeacherCommands, BadPracticeAnswers) {
+    struct Case {
+        const char* budget;
+        const char* contract;  // nullptr: the second prompt is never shown
+        const char* error;
+        double budgetAfter;
+    } cases[] = {
+        {"4", "много", "'много' is not a valid floating point value", 4},
+        {"1.5", nullptr, "'1.5' is not a valid floating point value", 1.5},
+        {"abc", nullptr, "'abc' is not a valid floating point value", 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.budget);
+        T(1, 1).practiceHoursBudget = 1.5;
+        SaveDepartment(*model, 1);
+        const std::string kaf = ReadFileBytes(File("fort.kaf"));
+        dialogs.Answer(c.budget);
+        if (c.contract) dialogs.Answer(c.contract);
+        try {
+            EditPracticeHours(*model, dialogs, 1, 1);
+            ADD_FAILURE() << "accepted";
+        } catch (const FileError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(dialogs.Pending(), 0u);
+        EXPECT_DOUBLE_EQ(T(1, 1).practiceHoursBudget, c.budgetAfter);
+        if (c.budgetAfter == 1.5) EXPECT_EQ(ReadFileBytes(File("fort.kaf")), kaf);
+        LoadDepartments(*model);
+        EXPECT_DOUBLE_EQ(T(1, 1).practiceHoursBudget, c.budgetAfter);
     }
-    EXPECT_DOUBLE_EQ(T(1, 1).practiceHoursBudget, 1.5);
-    EXPECT_EQ(ReadFileBytes(File("fort.kaf")), kaf);
 }
 
 TEST_F(TeacherCommands, PresenceToggleAndEverybodyPresent) {

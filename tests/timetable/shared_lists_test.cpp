@@ -77,6 +77,15 @@ TEST(WrittenWorkRules, LoadAndMatch) {
 
     WriteLines(c.m().config.listsFolder + "pismen.set", {"x", "51"});
     EXPECT_THROW(LoadWrittenWorkRules(c.m()), FileError);
+    // A line that is no number is named with the file.
+    WriteLines(c.m().config.listsFolder + "pismen.set", {"x", "2", "Хор", "1", "10", "Сольфеджио", "два", "10"});
+    try {
+        LoadWrittenWorkRules(c.m());
+        ADD_FAILURE() << "accepted";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "Строка 7: 'два' is not a valid integer value");
+        EXPECT_EQ(e.path(), c.m().config.listsFolder + "pismen.set");
+    }
 }
 
 TEST(AbsentTeacherGroups, GroupsWithAnyEntryOfAnAbsentTeacher) {

@@ -183,6 +183,7 @@ void DrawnGrid::paintEvent(QPaintEvent*) {
                 p.setClipRect(rect);
                 if (!cell.text.empty())
                     p.drawText(rect.adjusted(cell.left, top, 0, 0), flags, QString::fromStdString(cell.text));
+                if (cell.colour2) p.setPen(ToQ(*cell.colour2));
                 if (!cell.text2.empty())
                     p.drawText(rect.adjusted(cell.left2, top, 0, 0), flags, QString::fromStdString(cell.text2));
                 p.restore();
