@@ -33,6 +33,7 @@ int Usage() {
                  "  compose GROUP           automatic composition of the group's whole-group lessons\n"
                  "  check [--repair]        the timetables against the teachers' occupancy; exit 1 on any\n"
                  "                          disagreement; --repair rewrites the codes 3 and 5 first\n"
+                 "  extract GROUP           the extract view of a group (as show 6 --group GROUP)\n"
                  "  show SCREEN [--day D] [--lesson L] [--mode M] [--group NUMBER] [--teacher SURNAME]\n"
                  "       [--room NUMBER] [--option NAME]...\n"
                  "                          every grid and text of screen SCREEN (its number) as drawn\n";
@@ -222,6 +223,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (command == "show") return Show(*model, session, *clock, args);
+        if (command == "extract" && args.size() == 2)
+            return Show(*model, session, *clock, {"show", "6", "--group", args[1]});
         if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
         if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
             if (args.size() == 2)

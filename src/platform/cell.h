@@ -17,4 +17,5 @@ struct Cell {
     // A second text drawn further right in the same font and colour; empty for none.
     std::string text2;
     int left2 = 0;
+    int top2 = -1;                  // the second text's offset from the top; -1: as the first text's
 };
