@@ -223,8 +223,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (command == "show") return Show(*model, session, *clock, args);
-        if (command == "extract" && args.size() == 2)
+        if (command == "extract" && args.size() == 2) {
+            if (GroupPosition(*model, args[1]) == 0) {
+                std::cerr << "extract: no group \"" << args[1] << "\"\n";
+                return 1;
+            }
             return Show(*model, session, *clock, {"show", "6", "--group", args[1]});
+        }
         if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
         if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
             if (args.size() == 2)

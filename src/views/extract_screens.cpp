@@ -164,12 +164,12 @@ Cell ExtractViewCell(const College& m, const Session& session, int row, int colu
         const int a = DayCount(m, group, x->discipline, day, 2), b = DayCount(m, group, x->discipline, day, 3);
         if (a != 0 || b != 0) {
             // Small type: subgroup 1 at the top left, subgroup 2 at the bottom right.
-            c.size = 7;
+            c.size = 8;
             c.text = std::to_string(a) + "/";
             c.top = 0;
             c.text2 = std::to_string(b);
-            c.left2 = 16;
-            c.top2 = 11;
+            c.left2 = 17;
+            c.top2 = 10;
         }
     }
     if (c.text.empty()) {
@@ -215,7 +215,7 @@ Grid ExtractViewGrid(const College& m, const Session& session) {
 }
 
 Grid ExtractGroupListGrid(const College& m, const Session& session) {
-    return {"Группы", {45, 80}, m.groups.size() + 1, 20, 1,
+    return {"Группы", {52, 76}, m.groups.size() + 1, 20, 1,
             [&m, &session](int r, int c) { return ExtractGroupListCell(m, session, r, c); }};
 }
 
@@ -335,7 +335,7 @@ Cell ExtractEditorGroupCell(const College& m, const Session& session, int row, i
 }
 
 Grid ExtractEditorGrid(const College& m, const Session& session) {
-    return {"Выписка", {30, 330, 70, 260}, ExtractEditorRows(m, session), 24, 1,
+    return {"Выписка", {30, 350, 70, 245}, ExtractEditorRows(m, session), 24, 1,
             [&m, &session](int r, int c) { return ExtractEditorCell(m, session, r, c); }};
 }
 

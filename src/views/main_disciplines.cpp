@@ -51,7 +51,7 @@ Cell MainDisciplinesCell(const College& m, const Session& session, int row, int 
 }
 
 Grid MainDisciplinesGrid(const College& m, const Session& session) {
-    return {"Основные дисциплины", {75, 160, 125, 125, 125, 125, 125, 125}, m.groups.size() + 1, 22, 1,
+    return {"Основные дисциплины", {65, 145, 115, 115, 130, 185, 110, 110}, m.groups.size() + 1, 22, 1,
             [&m, &session](int r, int c) { return MainDisciplinesCell(m, session, r, c); }};
 }
 

@@ -12,6 +12,7 @@ void MainDisciplinesScreen::LayOut() {
     if (grid_) return;
     grid_ = new DrawnGrid(this);
     grid_->setGeometry(5, 5, 1005, 680);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto menu = [this](const QPoint& at) {
         QMenu popup;
         popup.addAction("Дисциплина?", [this] {
