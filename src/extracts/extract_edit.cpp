@@ -49,6 +49,8 @@ ExtractEditorButtons EditorButtons(const ExtractData& m, int group, int line) {
 
 namespace {
 
+const std::string kNoTeacher = "-";
+
 // The line an editing button may change: it exists and no lesson holds its discipline.
 ExtractLine* EditableLine(ExtractData& m, int group, int line) {
     if (!m.extracts.valid(group) || !m.extracts[group].lines.valid(line)) return nullptr;
@@ -85,7 +87,7 @@ ExtractLine NewLine(bool split) {
     ExtractLine x;
     x.discipline = "Новая дисциплина!";
     if (split) {
-        x.teacherGroup = "-";
+        x.teacherGroup = kNoTeacher;
         x.hoursSub1 = x.hoursSub2 = 2;
         x.teacherSub1 = x.teacherSub2 = kUnknownTeacher;
     } else {
@@ -106,7 +108,7 @@ void RenameExtractLine(ExtractData& m, Dialogs& dialogs, int group, int line) {
     Commit(m, group, [&](GroupExtract& e) {
         ExtractLine& l = e.lines[line];
         l.discipline = answer;
-        if (IsTeachingPractice(answer) || IsAdditionalTraining(answer)) l.teacherGroup = l.teacherSub1 = l.teacherSub2 = "-";
+        if (IsTeachingPractice(answer) || IsAdditionalTraining(answer)) l.teacherGroup = l.teacherSub1 = l.teacherSub2 = kNoTeacher;
     });
 }
 
@@ -161,12 +163,12 @@ void SplitOrMergeExtractLine(ExtractData& m, int group, int line) {
         ExtractLine& l = e.lines[line];
         if (shape == 1) {
             l.teacherSub1 = l.teacherSub2 = l.teacherGroup;
-            l.teacherGroup = "-";
+            l.teacherGroup = kNoTeacher;
             l.hoursSub1 = l.hoursSub2 = l.hoursGroup;
             l.hoursGroup = 0;
         } else {
             l.teacherGroup = l.teacherSub1;
-            l.teacherSub1 = l.teacherSub2 = "-";
+            l.teacherSub1 = l.teacherSub2 = kNoTeacher;
             l.hoursGroup = l.hoursSub1;
             l.hoursSub1 = l.hoursSub2 = 0;
         }
