@@ -36,6 +36,7 @@ int Usage() {
                  "  compose GROUP           automatic composition of the group's whole-group lessons\n"
                  "  check [--repair]        the timetables against the teachers' occupancy; exit 1 on any\n"
                  "                          disagreement; --repair rewrites the codes 3 and 5 first\n"
+                 "  extract GROUP           the extract view of a group (as show 6 --group GROUP)\n"
                  "  show SCREEN [--day D] [--lesson L] [--mode M] [--group NUMBER] [--teacher SURNAME]\n"
                  "       [--room NUMBER] [--option NAME]...\n"
                  "                          every grid and text of screen SCREEN (its number) as drawn\n"
@@ -299,6 +300,13 @@ int main(int argc, char** argv) {
         if (command == "report") return Report(*model, session, args);
         if (command == "presence" && args.size() == 3 && (args[2] == "present" || args[2] == "absent"))
             return Presence(*model, args[1], args[2] == "present");
+        if (command == "extract" && args.size() == 2) {
+            if (GroupPosition(*model, args[1]) == 0) {
+                std::cerr << "extract: no group \"" << args[1] << "\"\n";
+                return 1;
+            }
+            return Show(*model, session, *clock, {"show", "6", "--group", args[1]});
+        }
         if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
         if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
             if (args.size() == 2)

@@ -19,4 +19,5 @@ struct Cell {
     std::string text2;
     int left2 = 0;
     std::optional<Colour> colour2;  // the second text's own colour; none: the first one's
+    int top2 = -1;                  // the second text's offset from the top; -1: as the first text's
 };

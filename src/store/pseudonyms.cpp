@@ -26,6 +26,17 @@ TextWriter PseudonymText(const StoreData& model) {
     return w;
 }
 
+// Writes the list; when the write fails the list is put back before the error goes on.
+template <class List>
+void SaveOrRestore(StoreData& model, List before) {
+    try {
+        SavePseudonyms(model);
+    } catch (...) {
+        model.pseudonyms = std::move(before);
+        throw;
+    }
+}
+
 }  // namespace
 
 void LoadPseudonyms(StoreData& model) {
@@ -77,11 +88,12 @@ bool SavePseudonym(StoreData& model, const std::string& discipline, const std::s
     if (groupForm.empty() || subgroupForm.empty()) return true;
     const std::string name = WithoutMarker(discipline);
     int p = FindPseudonym(model, name);
+    if (p == 0 && model.pseudonyms.full()) return false;
+    auto before = model.pseudonyms;
     if (p != 0) {
         model.pseudonyms[p].groupForm = groupForm;
         model.pseudonyms[p].subgroupForm = subgroupForm;
     } else {
-        if (model.pseudonyms.full()) return false;
         const int count = model.pseudonyms.size();
         int at = count + 1;
         for (int a = 1; a <= count; ++a)
@@ -93,6 +105,17 @@ bool SavePseudonym(StoreData& model, const std::string& discipline, const std::s
         for (int k = count + 1; k > at; --k) model.pseudonyms[k] = model.pseudonyms[k - 1];
         model.pseudonyms[at] = Pseudonym{name, groupForm, subgroupForm};
     }
-    SavePseudonyms(model);
+    SaveOrRestore(model, std::move(before));
+    return true;
+}
+
+bool RemovePseudonym(StoreData& model, const std::string& discipline) {
+    const int p = FindPseudonym(model, discipline);
+    if (p == 0) return false;
+    auto before = model.pseudonyms;
+    const int count = model.pseudonyms.size();
+    for (int k = p; k < count; ++k) model.pseudonyms[k] = model.pseudonyms[k + 1];
+    model.pseudonyms.resize(count - 1);
+    SaveOrRestore(model, std::move(before));
     return true;
 }

@@ -30,5 +30,8 @@ int FindPseudonym(const StoreData& model, const std::string& discipline);
 std::string PrintForm(const StoreData& model, const std::string& discipline, int kind);
 // Replaces the forms of the name's pseudonym or inserts a new one in order, then
 // writes the file. Nothing happens when a form is empty; false when the list is full.
+// A failed write leaves the list as it was.
 bool SavePseudonym(StoreData& model, const std::string& discipline, const std::string& groupForm,
                    const std::string& subgroupForm);
+// Removes the name's pseudonym and writes the file; false when it has none.
+bool RemovePseudonym(StoreData& model, const std::string& discipline);

@@ -209,7 +209,13 @@ TEST(Companion, ShowPrintsEveryGridScreenAndRefusesWhatDoesNotExist) {
         {"--at '2024-09-03 10:00' show 3", 0, "\n208\t312 - Гранатова\tКабинет педагогики\t"},
         {"--at '2024-09-03 10:00' show 3", 0, "\n104\tСпец. - Струнов\t"},
         {"show 999", 1, "show: no screen 999"},
-        {"show 6", 1, "show: no screen 6"},
+        {"show 27", 1, "show: no screen 27"},
+        {"show 6 --group 211", 0, "caption: Выписка из учебного плана - Группа 211 - ФО - 2 курс : "},
+        {"extract 211", 0, "# Выписка\n №\t Дисциплина\t25 ч.\t Преподаватель\tП\tВ\tС\tЧ\tП\tС\tОстат.\n"},
+        {"extract 999", 1, "extract: no group \"999\""},
+        {"show 806 --group 211", 0, "heading: !!! Изменение выписки - Группа 211"},
+        {"show 601", 0, "# Основные дисциплины\n Группа\tКГУМС\t Английский\t"},
+        {"show 251 --group 211", 0, "caption: Работа над сокращением названий дисциплин для печати расписания - 9 сокр.\n"},
         {"show 104 --group 999", 1, "show: no group \"999\""},
         {"show 102 --teacher Никто", 1, "show: no teacher \"Никто\""},
         {"show 103 --room 999", 1, "show: no room \"999\""},
@@ -273,6 +279,13 @@ TEST(Companion, PresenceTarificationAndSubstitution) {
     const CliRun closed = Cli(demo.Dir() + "show 801");
     EXPECT_EQ(closed.code, 1);
     EXPECT_NE(closed.out.find("show: screen 801 does not open now"), std::string::npos) << closed.out;
+}
+
+TEST(Companion, ExtractPrintsTheExtractViewOfTheGroup) {
+    DemoFolder demo;
+    const CliRun extract = Cli(demo.Dir() + "extract 211");
+    EXPECT_EQ(extract.code, 0);
+    EXPECT_EQ(extract.out, Cli(demo.Dir() + "show 6 --group 211").out);
 }
 
 // The printed table is the grid the screen paints, cell by cell.

@@ -54,10 +54,15 @@ TEST(TarificationScreen, F8ShowsTheTeacherAndLeadsToTheComposition) {
     EXPECT_NE(screen->header()->text().toStdString().find(" + 2,50 бюд.педпр. + 0,00 дог.педпр."), std::string::npos);
     EXPECT_NE(screen->notes(kBudgetGrid)->text().toStdString().find(" Педпрактика - 2,5"), std::string::npos);
 
-    // A double click waits for the extract screen; the row's group is current already.
+    // A double click opens the extract view of the row's group.
     demo.session.sel.group = 0;
     DoubleClickCell(screen->grid(kBudgetGrid), 1, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(demo.session.sel.screen, ScreenId::kExtract);
     EXPECT_EQ(m.groups[demo.session.sel.group].number, w.budgetLines[1].group);
+    QTest::keyClick(demo.window.get(), Qt::Key_F8);
+    QApplication::processEvents();
+    ASSERT_EQ(demo.session.sel.screen, ScreenId::kTarification);
 
     // "Остаток": the group composition with the line chosen.
     ClickCell(screen->grid(kBudgetGrid), 1, kRemainingColumn);

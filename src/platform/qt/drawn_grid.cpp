@@ -184,8 +184,11 @@ void DrawnGrid::paintEvent(QPaintEvent*) {
                 if (!cell.text.empty())
                     p.drawText(rect.adjusted(cell.left, top, 0, 0), flags, QString::fromStdString(cell.text));
                 if (cell.colour2) p.setPen(ToQ(*cell.colour2));
-                if (!cell.text2.empty())
-                    p.drawText(rect.adjusted(cell.left2, top, 0, 0), flags, QString::fromStdString(cell.text2));
+                if (!cell.text2.empty()) {
+                    const int flags2 = cell.top2 < 0 ? flags : (Qt::AlignLeft | Qt::TextSingleLine | Qt::AlignTop);
+                    const int top2 = cell.top2 < 0 ? top : cell.top2;
+                    p.drawText(rect.adjusted(cell.left2, top2, 0, 0), flags2, QString::fromStdString(cell.text2));
+                }
                 p.restore();
             }
             if (r == selRow_ && c == selColumn_) {
