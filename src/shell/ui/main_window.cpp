@@ -3,6 +3,7 @@
 #include "shell/summary.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -22,6 +23,11 @@ MainWindow::MainWindow(College& college, Session& session, Dialogs& dialogs, con
     scroll->setWidget(stack_);
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(scroll);
+    auto* busy = new QLabel(" Формирование документа... ", this);
+    busy->setStyleSheet("background-color: #FFFF00; color: #000080; font: bold 10pt 'Arial'; border: 1px solid #000080;");
+    busy->adjustSize();
+    busy->hide();
+    busy_ = busy;
     BuildMenuBar();
     AddOwnCommands();
     UpdateMenus();
@@ -103,6 +109,13 @@ void MainWindow::AddOwnCommands() {
             WeekTableStyleCommand(app_.college, app_.session, app_.dialogs, *this, screen, what);
         });
     }
+}
+
+void MainWindow::SetBusy(bool busy) {
+    busy_->move(width() - busy_->width() - 8, height() - busy_->height() - 8);
+    busy_->setVisible(busy);
+    busy_->raise();
+    if (busy) busy_->repaint();  // shown before the work starts, not after it
 }
 
 void MainWindow::AddCommand(MenuCommand command, std::function<void()> handler) {

@@ -60,8 +60,12 @@ public:
     QMenu* menuFor(const std::string& path) const;
     // Enabled states, captions and check marks of every item from the model.
     void UpdateMenus();
+    // The busy indicator: a small coloured panel while a report is being built.
+    void SetBusy(bool busy);
+    QWidget* busyIndicator() const { return busy_; }
 
 private:
+    QWidget* busy_ = nullptr;
     void BuildMenuBar();
     void AddOwnCommands();
     void ChooseCatalog(int n);
