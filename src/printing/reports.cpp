@@ -13,6 +13,9 @@
 #include "college/session.h"
 #include "platform/word_processor.h"
 #include "store/pseudonyms.h"
+#include "store/written_work.h"
+#include "views/extract_screens.h"
+#include "workload/workload.h"
 
 extern char** environ;
 
@@ -476,9 +479,127 @@ void FillRoomOtherUse(WordProcessor& word, const College& c, const Session&) {
     }
 }
 
+// ---------------------------------------------------------------- the group extract (vypgrup)
+
+// The teacher text of an extract line; with "Неизвестный" hidden it is left out,
+// a pair keeping its " / " on the side of the known name.
+std::string ExtractTeacherText(const ExtractLine& x, bool showUnknown) {
+    auto shown = [&](const std::string& t) { return !showUnknown && t == kUnknownTeacher ? std::string() : t; };
+    if (x.teacherGroup != "-") return shown(x.teacherGroup);
+    if (x.teacherSub1 == x.teacherSub2) return shown(Shown(x.teacherSub1));
+    const std::string first = shown(Shown(x.teacherSub1)), second = shown(Shown(x.teacherSub2));
+    if (first.empty() && second.empty()) return "";
+    return first + " / " + second;
+}
+
+void FillGroupExtract(WordProcessor& word, const College& c, const Session& s) {
+    const int g = CurrentGroup(c, s);
+    const Group& group = c.groups[g];
+    const GroupExtract& extract = c.extracts[g];
+    const bool showUnknown = s.options.showUnknownTeacher == 1;
+    word.SetText(1, 1, 2, c.config.catalogCaption);
+    word.SetText(1, 2, 2, group.division + "  " + std::to_string(group.course) + " курс");
+    word.SetText(1, 2, 4, group.number + " группа");
+    if (group.financing == 2) word.SetText(1, 2, 5, "дог.");
+    const int n = extract.lines.size();
+    int total = 0;
+    for (int i = 1; i <= n; ++i) {
+        const ExtractLine& x = extract.lines[i];
+        word.AddRow(1);
+        const int row = i + 5;
+        word.SetText(1, row, 1, std::to_string(i));
+        word.SetText(1, row, 2, x.discipline);
+        word.SetText(1, row, 3, x.hoursGroup != 0 ? std::to_string(x.hoursGroup)
+                                                  : std::to_string(x.hoursSub1) + " / " + std::to_string(x.hoursSub2));
+        word.SetText(1, row, 4, ExtractTeacherText(x, showUnknown));
+        std::string days;
+        for (int d = 1; d <= kDays; ++d) {
+            bool held = false;
+            for (int l = 1; l <= kLessons && !held; ++l)
+                for (int p = 1; p <= 3; ++p) held = held || c.timetables[g].at(d, l).part(p).discipline == x.discipline;
+            if (held) days += (days.empty() ? "" : ", ") + std::string(kShortDayNames[d]);
+        }
+        word.SetText(1, row, 5, days);
+        total += x.hoursGroup != 0 ? x.hoursGroup : x.hoursSub1;
+    }
+    word.AddRow(1);
+    word.SetText(1, n + 7, 2, "Всего");
+    word.SetText(1, n + 7, 3, std::to_string(total));
+    word.AddRow(1);
+    const std::array<double, 7> loads = ExtractDayLoads(c, g, false);
+    for (int d = 1; d <= kDays; ++d) {
+        word.AddRow(1);
+        word.SetText(1, n + 8 + d, 2, kDayNames[d]);
+        word.SetText(1, n + 8 + d, 3, FormatNumber(loads[d], "##.#"));
+    }
+}
+
+// ---------------------------------------------------------------- a teacher's tarification (tarifprep)
+
+// "10 %", "15 %" or "20 %" of the last written-work rule that matches; "" when none.
+std::string WrittenWorkMark(const College& c, const std::string& discipline) {
+    std::string mark;
+    for (const WrittenWorkRule& rule : c.writtenWorkRules)
+        if (RuleMatches(rule, discipline)) mark = std::to_string(rule.percent) + " %";
+    return mark;
+}
+
+// Table 2 (budget) or 3 (contract): the lines, the specialisation rows, then the summary rows.
+void FillTarificationTable(WordProcessor& word, const College& c, int table, const Table<TeacherLoadLine, kMaxLoadLines>& lines,
+                           const Table<SpecialisationLoadRow, 12>* specialisation, int total, double practice,
+                           const int* written) {
+    int row = 2;
+    for (const TeacherLoadLine& line : lines) {
+        word.AddRow(table);
+        ++row;
+        word.SetText(table, row, 1, " " + line.group);
+        word.SetText(table, row, 2, line.discipline);
+        word.SetText(table, row, 3, WrittenWorkMark(c, line.discipline));
+        word.SetText(table, row, 4, line.hoursText);
+    }
+    if (specialisation)
+        for (const SpecialisationLoadRow& s : *specialisation) {
+            word.AddRow(table);
+            ++row;
+            word.SetText(table, row, 2, s.label);
+            word.SetText(table, row, 4, std::to_string(s.hours));
+        }
+    auto add = [&](int n) {
+        for (int k = 0; k < n; ++k) word.AddRow(table);
+    };
+    add(2);
+    word.SetText(table, row + 2, 2, "Теория");
+    word.SetText(table, row + 2, 4, FormatNumber(total, "##0"));
+    add(1);
+    word.SetText(table, row + 3, 2, "Практика");
+    if (practice != 0) word.SetText(table, row + 3, 4, FormatNumber(practice, "##0.##"));
+    add(2);
+    static const char* const kWritten[3] = {"Проверка письменных работ 10 %", "Проверка письменных работ 15 %",
+                                            "Проверка письменных работ 20 %"};
+    for (int k = 0; k < 3; ++k) {
+        word.SetText(table, row + 5 + k, 2, kWritten[k]);
+        if (written[k] != 0) word.SetText(table, row + 5 + k, 4, std::to_string(written[k]));
+    }
+    add(2);
+    word.SetText(table, row + 9, 2, "ВСЕГО (теория + практика)");
+    if (total + practice != 0) word.SetText(table, row + 9, 4, FormatNumber(total + practice, "##0.##"));
+}
+
+void FillTarification(WordProcessor& word, const College& c, const Session& s) {
+    const Teacher& t = CurrentTeacher(c, s);
+    const TeacherWorkload w = BuildWorkload(c, t.surname);
+    word.SetText(1, 1, 1, t.surname + " " + t.nameAndPatronymic);
+    FillTarificationTable(word, c, 2, w.budgetLines, &w.specialisationRows, w.budgetTotal, t.practiceHoursBudget,
+                          &w.writtenWork[0]);
+    FillTarificationTable(word, c, 3, w.contractLines, nullptr, w.contractTotal, t.practiceHoursContract,
+                          &w.writtenWork[3]);
+}
+
 std::string Fixed(const char* name) { return name; }
 
 const std::vector<ReportEntry> kReports = {
+    {"vypgrup", [](const College&, const Session&) { return Fixed("vyp.docx"); }, FillGroupExtract},
+    {"tarifprep", [](const College&, const Session&) { return Fixed("tarprep.docx"); }, FillTarification},
     {"paral", [](const College&, const Session&) { return Fixed("para-1.docx"); }, FillTeacherLines},
     {"tarifkaf", [](const College&, const Session&) { return Fixed("tarif.docx"); }, FillDepartmentDisciplines},
     {"allrasp",

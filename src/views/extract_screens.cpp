@@ -105,7 +105,7 @@ std::string ExtractEditorHeading(const College& m, const Session& session) {
 
 // ---------------------------------------------------------------- extract view
 
-std::array<double, 7> ExtractDayLoads(const College& m, int group) {
+std::array<double, 7> ExtractDayLoads(const College& m, int group, bool withSpecialisation) {
     std::array<double, 7> load{};
     if (!m.groups.valid(group) || !m.extracts.valid(group)) return load;
     const Group& g = m.groups[group];
@@ -121,7 +121,7 @@ std::array<double, 7> ExtractDayLoads(const College& m, int group) {
             if (CountsAsPracticeLoad(x.discipline) && d == g.practiceDay) load[d] += x.hoursGroup;
         }
     }
-    if (const int s = GroupSpecialisation(m, group)) {
+    if (const int s = withSpecialisation ? GroupSpecialisation(m, group) : 0) {
         const Specialisation& sp = m.specialisations[s];
         if (sp.day >= 1 && sp.day <= kDays) load[sp.day] += sp.hours;
     }

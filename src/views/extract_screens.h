@@ -39,8 +39,8 @@ std::string ExtractEditorHeading(const College& model, const Session& session);
 
 // Loads of the current group per weekday [1..6]: lessons of its lines with their
 // teachers (a subgroup's counts half), its practice on the practice day and its
-// specialisation's hours on the specialisation's day.
-std::array<double, 7> ExtractDayLoads(const College& model, int group);
+// specialisation's hours on the specialisation's day (left out for the printed extract).
+std::array<double, 7> ExtractDayLoads(const College& model, int group, bool withSpecialisation = true);
 
 int ExtractViewRows(const College& model, const Session& session);
 Cell ExtractViewCell(const College& model, const Session& session, int row, int column);

@@ -13,6 +13,7 @@
 #include "platform/docx.h"
 #include "printing/reports.h"
 #include "shell/startup.h"
+#include "workload/workload.h"
 
 namespace {
 
@@ -141,6 +142,52 @@ TEST(GroupLessonPrint, SubgroupForms) {
     EXPECT_EQ(GroupLessonPrint(*c, 1, 1, 1).text, "        / Немецкий язык");
     cell.group = {"Ф. Очень длинное название дисциплины", "Сидоров", "1"};
     EXPECT_EQ(GroupLessonPrint(*c, 1, 1, 1).text, "Очень длинное название дисци");  // 28 characters
+}
+
+TEST_F(DemoReports, GroupExtractOfAnEmptyExtractHasTheHeaderTotalAndDays) {
+    session.sel.group = 1;
+    const int lines = college->extracts[1].lines.size();
+    ASSERT_GT(lines, 0);
+    DocxDocument full = Produce("vypgrup");
+    EXPECT_EQ(full.Rows(1), lines + 14);
+    EXPECT_EQ(full.CellText(1, 6, 2), college->extracts[1].lines[1].discipline);
+    EXPECT_EQ(full.CellText(1, 2, 4), college->groups[1].number + " группа");
+
+    college->extracts[1].lines.clear();
+    const DocxDocument doc = Produce("vypgrup");
+    ASSERT_EQ(doc.Rows(1), 14);
+    EXPECT_EQ(doc.CellText(1, 7, 2), "Всего");
+    EXPECT_EQ(doc.CellText(1, 7, 3), "0");
+    EXPECT_EQ(doc.CellText(1, 8, 2), "");
+    for (int d = 1; d <= 6; ++d) EXPECT_EQ(doc.CellText(1, 8 + d, 2), kDayNames[d]);
+}
+
+TEST_F(DemoReports, TarificationWithoutContractLinesKeepsTheContractSummary) {
+    // The first teacher with budget lines and none on contract.
+    bool found = false;
+    for (int d = 1; d <= college->departments.size() && !found; ++d)
+        for (int t = 1; t <= college->departments[d].teachers.size() && !found; ++t) {
+            const TeacherWorkload w = BuildWorkload(*college, college->departments[d].teachers[t].surname);
+            found = w.contractLines.size() == 0 && w.budgetLines.size() > 0;
+            if (found) session.sel.department = d, session.sel.teacher = t;
+        }
+    ASSERT_TRUE(found);
+    const Teacher& teacher = college->departments[session.sel.department].teachers[session.sel.teacher];
+    const TeacherWorkload w = BuildWorkload(*college, teacher.surname);
+    ASSERT_EQ(w.contractLines.size(), 0);
+    const DocxDocument doc = Produce("tarifprep");
+    EXPECT_EQ(doc.CellText(1, 1, 1), teacher.surname + " " + teacher.nameAndPatronymic);
+    const int b = w.budgetLines.size(), sp = w.specialisationRows.size();
+    ASSERT_EQ(doc.Rows(2), b + sp + 11);
+    EXPECT_EQ(doc.CellText(2, 3, 1), " " + w.budgetLines[1].group);
+    EXPECT_EQ(doc.CellText(2, 3, 4), w.budgetLines[1].hoursText);
+    EXPECT_EQ(doc.CellText(2, b + sp + 4, 2), "Теория");
+    EXPECT_EQ(doc.CellText(2, b + sp + 4, 4), std::to_string(w.budgetTotal));
+    ASSERT_EQ(doc.Rows(3), 11);
+    EXPECT_EQ(doc.CellText(3, 4, 2), "Теория");
+    EXPECT_EQ(doc.CellText(3, 4, 4), "0");
+    EXPECT_EQ(doc.CellText(3, 7, 2), "Проверка письменных работ 10 %");
+    EXPECT_EQ(doc.CellText(3, 11, 2), "ВСЕГО (теория + практика)");
 }
 
 TEST_F(DemoReports, CollegeDayLeavesOutTheLastDepartment) {

@@ -70,7 +70,7 @@ TEST_F(ExtractScreens, ViewOpensByMenuAndLeadsToComposition) {
     const int lines = model->extracts[session.sel.group].lines.size();
     EXPECT_EQ(view->extractGrid()->rowCount(), lines + 1);
     EXPECT_EQ(view->heading()->text().toStdString(), ExtractViewHeading(*model, session));
-    EXPECT_FALSE(view->wordButton()->isEnabled());
+    EXPECT_TRUE(view->wordButton()->isEnabled());
     SaveShot(view, "extract_view");
 
     ClickCell(view->extractGrid(), 2, 1);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/qt_dialogs.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/word_report.h"
 #include "shell/ui/screens.h"
 #include "views/extract_screens.h"
 
@@ -61,8 +62,7 @@ void ExtractViewScreen::LayOut() {
     word_ = new QPushButton("Word", this);
     word_->setGeometry(220, 540, 100, 30);
     word_->setFont(Font("Arial", 10, true));
-    // The Word report of the extract comes with the report engine.
-    word_->setEnabled(false);
+    connect(word_, &QPushButton::clicked, this, [this] { ProduceWordReport(app_, "vypgrup"); });
 
     groups_ = new DrawnGrid(this);
     groups_->setGeometry(870, 35, 144, 650);
