@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/docx.h"
 #include "printing/reports.h"
+#include "workload/orders.h"
 #include "platform/grid.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
@@ -38,7 +39,7 @@ int Usage() {
                  "                          disagreement; --repair rewrites the codes 3 and 5 first\n"
                  "  extract GROUP           the extract view of a group (as show 6 --group GROUP)\n"
                  "  show SCREEN [--day D] [--lesson L] [--mode M] [--group NUMBER] [--teacher SURNAME]\n"
-                 "       [--room NUMBER] [--option NAME]...\n"
+                 "       [--room NUMBER] [--option NAME] [--list L]...\n"
                  "                          every grid and text of screen SCREEN (its number) as drawn\n"
                  "  report NAME [--group NUMBER] [--teacher SURNAME] [--room NUMBER] [--day D]\n"
                  "       [--department K] [--list L]\n"
@@ -142,9 +143,13 @@ int Show(College& model, Session& session, const Clock& clock, const std::vector
         const std::string& flag = args[i];
         if (i + 1 >= args.size()) return Usage();
         const std::string& value = args[i + 1];
-        int* number = flag == "--day" ? &request.day : flag == "--lesson" ? &request.lesson : flag == "--mode" ? &request.mode : nullptr;
+        int* number = flag == "--day"      ? &request.day
+                      : flag == "--lesson" ? &request.lesson
+                      : flag == "--mode"   ? &request.mode
+                      : flag == "--list"   ? &request.list
+                                           : nullptr;
         if (number) {
-            const int limit = flag == "--day" ? 6 : 14;
+            const int limit = flag == "--day" ? 6 : flag == "--list" ? 5 : 14;
             if (!ParseNumber(value, *number) || *number < 1 || *number > limit) {
                 std::cerr << "show: " << flag << " must be a number from 1 to " << limit << ", got \"" << value << "\"\n";
                 return 1;
@@ -230,7 +235,7 @@ int Report(College& model, Session& session, const std::vector<std::string>& arg
             }
             if (flag == "--day") session.sel.day = number;
             if (flag == "--department") session.sel.department = number, session.sel.teacher = 1;
-            if (flag == "--list") session.Get<ReportSettings>().ordersList = number;
+            if (flag == "--list") session.Get<OrdersState>().list = number;
         } else {
             return Usage();
         }

@@ -58,6 +58,21 @@ public:
         return items_[size_++];
     }
 
+    // Puts `item` at position i (1..size + 1); the entries from there move down one.
+    void insert(int i, T item) {
+        if (i < 1 || i > size_ + 1) throw std::out_of_range("table insert at " + std::to_string(i));
+        push_back(T{});
+        for (int k = size_; k > i; --k) items_[k - 1] = std::move(items_[k - 2]);
+        items_[i - 1] = std::move(item);
+    }
+    // Removes the entry at i; the following entries move up one.
+    void erase(int i) {
+        Check(i);
+        for (int k = i; k < size_; ++k) items_[k - 1] = std::move(items_[k]);
+        items_[size_ - 1] = T{};
+        --size_;
+    }
+
     T* begin() { return items_.data(); }
     T* end() { return items_.data() + size_; }
     const T* begin() const { return items_.data(); }

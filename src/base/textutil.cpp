@@ -87,3 +87,24 @@ std::string ColourHex(Colour c) {
     for (int shift = 20; shift >= 0; shift -= 4) s += hex[(c >> shift) & 0xF];
     return s;
 }
+
+std::string LowerCase(std::string_view utf8) {
+    std::string out(utf8);
+    for (size_t i = 0; i < out.size(); ++i) {
+        auto b = [&](size_t k) { return static_cast<unsigned char>(out[k]); };
+        if (b(i) >= 'A' && b(i) <= 'Z') {
+            out[i] = static_cast<char>(b(i) + 32);
+        } else if (i + 1 < out.size() && b(i) == 0xD0 && b(i + 1) >= 0x80 && b(i + 1) <= 0xAF) {
+            // U+0400..U+042F: Ѐ..Џ become ѐ..џ (U+0450..), А..Я become а..я (U+0430..).
+            const int code = 0x400 + (b(i + 1) - 0x80);
+            const int lower = code < 0x410 ? code + 0x50 : code + 0x20;
+            out[i] = static_cast<char>(0xC0 | (lower >> 6));
+            out[i + 1] = static_cast<char>(0x80 | (lower & 0x3F));
+            ++i;
+        } else if (i + 1 < out.size() && b(i) == 0xD2 && b(i + 1) == 0x90) {
+            out[i + 1] = static_cast<char>(0x91);  // Ґ
+            ++i;
+        }
+    }
+    return out;
+}

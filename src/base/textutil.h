@@ -19,6 +19,8 @@ std::string RightAligned(const std::string& text, int width);
 // The first n characters (not bytes) of a UTF-8 text.
 std::string FirstChars(std::string_view utf8, int n);
 int CharCount(std::string_view utf8);
+// Lower case of Latin and Cyrillic letters (the Windows-1251 ones); other characters stay.
+std::string LowerCase(std::string_view utf8);
 
 // The text order: character by character by Windows-1251 codes, a-z counting as
 // A-Z; a text that begins the other comes first.

@@ -83,6 +83,7 @@ struct ViewRequest {
     int mode = 0;
     std::vector<std::string> options;
     int room = 0;  // the position of a room the operator picked on the screen, 0 none
+    int list = 0;  // the list of a screen that shows one of several, 0 as it is
 };
 
 // What a screen's model code gives the shell.

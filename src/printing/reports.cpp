@@ -15,6 +15,7 @@
 #include "store/pseudonyms.h"
 #include "store/written_work.h"
 #include "views/extract_screens.h"
+#include "workload/orders.h"
 #include "workload/workload.h"
 
 extern char** environ;
@@ -595,6 +596,62 @@ void FillTarification(WordProcessor& word, const College& c, const Session& s) {
                           &w.writtenWork[3]);
 }
 
+// ---------------------------------------------------------------- the tarification orders
+
+std::string OrderNumber(double value) { return value == 0 ? "" : FormatNumber(value, "##.##"); }
+
+// The staff or part-time order: one row per person at its number + 2; the lists'
+// values first, then a department teacher's workload with the list-5 additions.
+void FillOrder(WordProcessor& word, const College& c, const std::vector<OrderPerson>& people) {
+    for (size_t i = 0; i < people.size(); ++i) {
+        const OrderPerson& p = people[i];
+        word.AddRow(1);
+        const int row = static_cast<int>(i) + 3;
+        word.SetText(1, row, 1, p.surname + " " + p.initials);
+        word.SetText(1, row, 2, OrderNumber(p.hours));
+        word.SetText(1, row, 4, OrderNumber(p.concert));
+    }
+    for (size_t i = 0; i < people.size(); ++i) {
+        const OrderFigures f = FiguresOf(c, people[i]);
+        if (!f.teacher) continue;
+        const int row = static_cast<int>(i) + 3;
+        word.SetText(1, row, 2, OrderNumber(f.budgetHours));
+        word.SetText(1, row, 4, OrderNumber(f.concert));
+        CellLines cells(word, 1);
+        for (const std::string& share : f.budgetShares) cells.Put(row, 3, share);
+        if (!f.budgetPatterns.empty()) word.AddLine(1, row, 1, f.budgetPatterns);
+    }
+}
+
+// The combined order: the staff order's persons with their budget and contract
+// figures; an empty row after the list-1 block and one before the list-4 block.
+void FillCombinedOrder(WordProcessor& word, const College& c, const Session&) {
+    const std::vector<OrderPerson> people = StaffOrder(c);
+    int row = 2;
+    auto next = [&] {
+        word.AddRow(1);
+        return ++row;
+    };
+    bool afterFirst = false, beforeLast = false;
+    for (const OrderPerson& p : people) {
+        if (p.block > 1 && !afterFirst) next(), afterFirst = true;
+        if (p.block == 3 && !beforeLast) next(), beforeLast = true;
+        const int at = next();
+        const OrderFigures f = FiguresOf(c, p);
+        CellLines cells(word, 1);
+        cells.Put(at, 1, p.surname + " " + p.initials);
+        cells.Put(at, 1, f.budgetPatterns);
+        cells.Put(at, 2, OrderNumber(f.budgetHours));
+        for (const std::string& share : f.budgetShares) cells.Put(at, 3, share);
+        cells.Put(at, 4, OrderNumber(f.concert));
+        cells.Put(at, 5, OrderNumber(f.contractHours));
+        for (const std::string& share : f.contractShares) cells.Put(at, 6, share);
+        cells.Put(at, 7, f.contractPatterns);
+    }
+    if (!afterFirst) next();
+    if (!beforeLast) next();
+}
+
 std::string Fixed(const char* name) { return name; }
 
 const std::vector<ReportEntry> kReports = {
@@ -616,6 +673,11 @@ const std::vector<ReportEntry> kReports = {
     {"nedprep", [](const College&, const Session&) { return Fixed("prep.docx"); }, FillTeacherWeek},
     {"nedgrup", [](const College&, const Session&) { return Fixed("grup.docx"); }, FillGroupWeek},
     {"nedaud", [](const College&, const Session&) { return Fixed("aud.docx"); }, FillRoomWeek},
+    {"priktar", [](const College&, const Session&) { return Fixed("budzstat.docx"); },
+     [](WordProcessor& w, const College& c, const Session&) { FillOrder(w, c, StaffOrder(c)); }},
+    {"priktar2", [](const College&, const Session&) { return Fixed("budzsovm.docx"); },
+     [](WordProcessor& w, const College& c, const Session&) { FillOrder(w, c, PartTimeOrder(c)); }},
+    {"budzdog", [](const College&, const Session&) { return Fixed("oplata.docx"); }, FillCombinedOrder},
 };
 
 // Converts a ".doc" with LibreOffice into a ".docx" in `folder`; false when it cannot.

@@ -12,7 +12,6 @@ class WordProcessor;
 struct ReportSettings {
     int disciplinesMode = 1;   // department disciplines: 1 teachers, 2 hours
     bool lessonNumbers = true; // the college's day: a row of lesson numbers between departments
-    int ordersList = 1;        // the orders list shown
 };
 
 struct ReportEntry {

@@ -13,6 +13,8 @@
 #include "platform/docx.h"
 #include "printing/reports.h"
 #include "shell/startup.h"
+#include "base/textutil.h"
+#include "workload/orders.h"
 #include "workload/workload.h"
 
 namespace {
@@ -188,6 +190,31 @@ TEST_F(DemoReports, TarificationWithoutContractLinesKeepsTheContractSummary) {
     EXPECT_EQ(doc.CellText(3, 4, 4), "0");
     EXPECT_EQ(doc.CellText(3, 7, 2), "Проверка письменных работ 10 %");
     EXPECT_EQ(doc.CellText(3, 11, 2), "ВСЕГО (теория + практика)");
+}
+
+TEST_F(DemoReports, OrdersListEveryPersonWithTheWorkloadAndTheAdditions) {
+    const std::vector<OrderPerson> staff = StaffOrder(*college);
+    size_t teacher = 0;  // the first department teacher of the sorted block
+    while (teacher < staff.size() && !(staff[teacher].block == 2 && FiguresOf(*college, staff[teacher]).teacher)) ++teacher;
+    ASSERT_LT(teacher, staff.size());
+    const double before = FiguresOf(*college, staff[teacher]).budgetHours;
+    college->ordersLists[5].entries.push_back({staff[teacher].surname, "", "", 1.25, 3});
+
+    const DocxDocument doc = Produce("priktar");
+    ASSERT_EQ(doc.Rows(1), static_cast<int>(staff.size()) + 2);
+    EXPECT_EQ(doc.CellText(1, 3, 1), staff[0].surname + " " + staff[0].initials);
+    const int row = static_cast<int>(teacher) + 3;
+    EXPECT_EQ(doc.CellText(1, row, 2), FormatNumber(before + 1.25, "##.##"));
+    EXPECT_EQ(doc.CellText(1, row, 4), FormatNumber(staff[teacher].concert + 3, "##.##"));
+
+    // The combined order: an empty row after the list-1 block and one before the list-4 block.
+    const DocxDocument combined = Produce("budzdog");
+    ASSERT_EQ(combined.Rows(1), static_cast<int>(staff.size()) + 4);
+    int first = 0;
+    while (staff[first].block == 1) ++first;
+    EXPECT_EQ(combined.CellText(1, first + 3, 1), "");
+    EXPECT_EQ(combined.CellText(1, first + 4, 1).rfind(staff[first].surname, 0), 0u);
+    EXPECT_EQ(combined.CellText(1, static_cast<int>(staff.size()) + 4, 1).rfind(staff.back().surname, 0), 0u);
 }
 
 TEST_F(DemoReports, CollegeDayLeavesOutTheLastDepartment) {
