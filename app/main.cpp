@@ -1,5 +1,7 @@
 // Урокосет: started in the working folder that holds "urk-jer.ini".
 #include "platform/qt/guarded_application.h"
+#include <QDesktopServices>
+#include <QUrl>
 #include <clocale>
 
 #include "platform/qt/program_setup.h"
@@ -7,6 +9,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
 #include "base/numbers.h"
+#include "platform/docx.h"
 
 int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);
@@ -16,6 +19,10 @@ int main(int argc, char** argv) {
     // conversions stay in the C locale.
     SetDecimalSeparator(DecimalSeparatorFromLocale());
     std::setlocale(LC_NUMERIC, "C");
+    // A saved report opens in the desktop's program for ".docx" documents.
+    SetDocumentOpener([](const std::string& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    });
 
     auto college = std::make_unique<College>();
     Session session;

@@ -157,7 +157,7 @@ std::string OrdersTitle(const College& m, const Session& s) {
 }
 
 Grid OrdersGrid(const College& m, const Session& s) {
-    return {"Список", {40, 560, 100, 100}, std::max(1, CurrentList(m, s).entries.size()) + 1, 22, 1,
+    return {"Список", {40, 490, 100, 100}, std::max(1, CurrentList(m, s).entries.size()) + 1, 22, 1,
             [&m, &s](int r, int c) { return OrdersCell(m, s, r, c); }};
 }
 

@@ -43,7 +43,7 @@ struct DemoWindow {
 
     explicit DemoWindow(const DemoWindowOptions& o = {}) : clock(o.at) {
         if (o.separator) SetDecimalSeparator(o.separator);
-        WriteDemoCollege(dir.path(), DemoOptions{});
+        WriteDemoCollege(dir.path(), DemoOptions{.templates = URK_TEMPLATES_DIR});
         window = std::make_unique<MainWindow>(*model, session, dialogs, clock);
         AddAllScreens(*window);
         if (o.stubs)

@@ -68,7 +68,7 @@ TEST(WeekScreens, DemoWeeksShowTheirTablesAndSwitch) {
     EXPECT_EQ(session.sel.screen, ScreenId::kWeekTeacher);
     EXPECT_EQ(teacher->dayTable(6)->rowCount(), 15);
     EXPECT_EQ(teacher->switchButton()->text().toStdString(), "Преподаватель...");
-    EXPECT_FALSE(teacher->wordButton()->isEnabled());
+    EXPECT_TRUE(teacher->wordButton()->isEnabled());
     EXPECT_EQ(teacher->title()->text().toStdString(), WeekTitle(m, session, WeekView::Teacher));
     s.Shot(teacher, "teacher_week");
 

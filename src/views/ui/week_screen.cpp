@@ -6,6 +6,7 @@
 #include "shell/navigation.h"
 #include "shell/ui/hints.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/word_report.h"
 
 WeekScreen::WeekScreen(AppContext& app, WeekView view, QWidget* parent) : Screen(app, parent), view_(view) {}
 
@@ -19,7 +20,9 @@ void WeekScreen::LayOut() {
     word_ = new QPushButton("Word", this);
     word_->setGeometry(750, 3, 80, 26);
     SetHint(word_, "Переход в Word");
-    word_->setEnabled(false);  // the report engine is not there yet
+    connect(word_, &QPushButton::clicked, this, [this] {
+        ProduceWordReport(app_, view_ == WeekView::Teacher ? "nedprep" : view_ == WeekView::Room ? "nedaud" : "nedgrup");
+    });
 
     switch_ = new QPushButton(Q(SwitchButtonText(view_)), this);
     switch_->setGeometry(840, 3, 165, 26);
