@@ -217,8 +217,8 @@ const ScreenRegistration kOrdersScreen({
         double staff = 0, partTime = 0;
         for (const OrderPerson& p : StaffOrder(m)) staff += p.hours;
         for (const OrderPerson& p : PartTimeOrder(m)) partTime += p.hours;
-        return "Тарификация (приказы) :  Бюдж/Штатн = " + FormatNumber(staff, "##0.##") +
-               "   :  Бюдж/Совм = " + FormatNumber(partTime, "##0.##");
+        return "Тарификация (приказы) :  Бюдж/Штатн = " + FormatReal2(staff) + "   :  Бюдж/Совм = " +
+               FormatReal2(partTime);
     },
     nullptr,
     nullptr,

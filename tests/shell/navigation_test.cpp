@@ -86,8 +86,8 @@ Run SmallCollege() {
     CaptionTexts& t = m.session.Get<CaptionTexts>();
     t.extractHeading = "Группа 21";
     t.roomSetName = "Рояли";
-    t.ordersStaffTotal = "12,50";
-    t.ordersPartTimeTotal = "3,00";
+    m->ordersLists[1].entries.push_back({"Директорова", "А.А.", "", 12.5, 0});  // the staff order's hours
+    m->ordersLists[3].entries.push_back({"Совместителев", "Б.Б.", "", 3, 0});   // the part-time order's
     t.divisionName = "Фортепиано";
     t.abbreviationCount = 17;
     t.sheetGroups = "11 21";
@@ -132,7 +132,7 @@ const std::vector<CaptionCase> kCaptions = {
     {102, "Неделя: Расписание преподавателя"},
     {103, "Неделя : Занятость аудитории"},
     {104, "Неделя : Расписание группы 21"},
-    {151, "Тарификация (приказы) :  Бюдж/Штатн = 12,50   :  Бюдж/Совм = 3,00"},
+    {151, "Тарификация (приказы) :  Бюдж/Штатн = 12.50   :  Бюдж/Совм = 3.00"},
     {201, "Колледж : Отделение : Фортепиано (курсы и группы) "},
     {202, "День : Среда : Преподаватели / Группы"},
     {203, "День : Среда : Аудитории / Группы"},
