@@ -41,7 +41,7 @@ CliRun Cli(const std::string& args) {
 
 struct DemoFolder {
     TempFolder dir;
-    DemoFolder() { WriteDemoCollege(dir.path(), DemoOptions{}); }
+    DemoFolder() { WriteDemoCollege(dir.path(), DemoOptions{.templates = URK_TEMPLATES_DIR}); }
     std::string Dir() const { return "--dir '" + dir.path() + "' "; }
 };
 
@@ -314,6 +314,36 @@ TEST(Companion, ShowPrintsTheCellsThatArePainted) {
     EXPECT_GT(taught, 10) << "the demo Monday has lessons";
     EXPECT_EQ(r.out.substr(0, expected.size()), expected);
     EXPECT_EQ(r.out.substr(expected.size()), "caption: День : Понедельник : Преподаватели / Группы\ntitle: Понедельник\nmode: Гр - Ауд\n");
+}
+
+// Reports built headless: the path printed, the document there; what is unknown is named.
+TEST(Companion, ReportsAndTheOrdersScreen) {
+    DemoFolder demo;
+    const std::string out = demo.dir.path() + "/dokumenty/";
+    struct Case {
+        std::string args;
+        int code;
+        std::string output;
+    } cases[] = {
+        {"report nedgrup --group 211", 0, out + "grup.docx\n"},
+        {"report allrasp --day 3", 0, out + "all-3.docx\n"},
+        {"report tarifprep --teacher Гранатова", 0, out + "tarprep.docx\n"},
+        {"report budzdog", 0, out + "oplata.docx\n"},
+        {"report vypgrup --group 999", 1, "report: no group \"999\"\n"},
+        {"report nothing", 1, "report: no report \"nothing\"\n"},
+        {"report allrasp --day 7", 1, "report: --day must be a number from 1 to 6, got \"7\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r = Cli(demo.Dir() + c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.out, c.output);
+        if (c.code == 0) EXPECT_TRUE(FileExists(r.out.substr(0, r.out.size() - 1)));
+    }
+    const CliRun orders = Cli(demo.Dir() + "show 151 --list 4 --mode 2");
+    EXPECT_EQ(orders.code, 0);
+    EXPECT_NE(orders.out.find("list (red): Концертмейстеры\n"), std::string::npos) << orders.out;
+    EXPECT_NE(orders.out.find("# Список\n№\tФИО\tУч.часы\tКонцерт.\n  1\t"), std::string::npos) << orders.out;
 }
 
 }  // namespace
