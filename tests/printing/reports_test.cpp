@@ -274,6 +274,22 @@ TEST_F(DemoReports, LibreOfficeOpensAProducedReport) {
     const std::string text = ReadFileBytes(dir.path() + "/grup.txt");
     EXPECT_NE(text.find(college->groups[1].number + " группа"), std::string::npos) << text;
     EXPECT_NE(text.find("Понедельник"), std::string::npos);
+
+    // A template kept only as ".doc" is converted once into the same folder.
+    const std::string folder = college->config.templateFolder;
+    const std::string toDoc = "cd '" + dir.path() + "' && HOME='" + dir.path() +
+                              "' soffice --headless --convert-to doc --outdir '" + folder + "' '" + folder +
+                              "audkom.docx' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(toDoc.c_str()), 0);
+    RemoveFile(folder + "audkom.docx");
+    ASSERT_TRUE(FileExists(folder + "audkom.doc"));
+    // LibreOffice keeps its profile in HOME: a fresh one here, the user's put back.
+    const std::string home = getenv("HOME") ? getenv("HOME") : "";
+    setenv("HOME", dir.path().c_str(), 1);
+    EXPECT_EQ(TemplatePath(*college, "audkom"), folder + "audkom.docx");
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_TRUE(FileExists(folder + "audkom.docx"));
+    EXPECT_NO_THROW(Produce("audkom"));
     EXPECT_NE(text.find(GroupLessonPrint(*college, 1, 1, 1).text.empty() ? "Суббота"
                                                                           : GroupLessonPrint(*college, 1, 1, 1).text),
               std::string::npos);
