@@ -217,6 +217,36 @@ TEST_F(DemoReports, OrdersListEveryPersonWithTheWorkloadAndTheAdditions) {
     EXPECT_EQ(combined.CellText(1, static_cast<int>(staff.size()) + 4, 1).rfind(staff.back().surname, 0), 0u);
 }
 
+TEST_F(DemoReports, DepartmentDisciplinesByTeachersOrHours) {
+    // The department and group of the first extract line with a whole-group teacher.
+    int group = 0;
+    const ExtractLine* line = nullptr;
+    for (int g = 1; g <= college->groups.size() && !line; ++g)
+        for (const ExtractLine& x : college->extracts[g].lines)
+            if (x.teacherGroup != "-" && x.teacherSub1 == "-" && FindTeacher(*college, x.teacherGroup)) {
+                group = g, line = &x;
+                break;
+            }
+    ASSERT_NE(line, nullptr);
+    const TeacherPosition t = FindTeacher(*college, line->teacherGroup);
+    session.sel.department = t.department;
+    const int table = (group - 1) / 16 + 1, column = (group - 1) % 16 + 2;
+    auto disciplineRow = [&](const DocxDocument& doc) {
+        for (int r = 3; r <= doc.Rows(table); ++r)
+            if (doc.CellText(table, r, 1) == line->discipline) return r;
+        return 0;
+    };
+    const DocxDocument teachers = Produce("tarifkaf");
+    EXPECT_EQ(teachers.CellText(1, 1, 1), college->departments[t.department].title);
+    EXPECT_EQ(teachers.CellText(table, 2, column), college->groups[group].number);
+    const int row = disciplineRow(teachers);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(teachers.CellText(table, row, column), FirstChars(line->teacherGroup, 4));
+    session.Get<ReportSettings>().disciplinesMode = 2;
+    const DocxDocument hours = Produce("tarifkaf");
+    EXPECT_EQ(hours.CellText(table, row, column), std::to_string(line->hoursGroup));
+}
+
 TEST_F(DemoReports, CollegeDayLeavesOutTheLastDepartment) {
     session.sel.day = 1;
     const DocxDocument doc = Produce("allrasp");
