@@ -129,7 +129,7 @@ void DrawDivisionGrid(const College& m, const Session& s, Canvas& canvas) {
             canvas.Text(x + 50, y, cell->group, {"Arial", 14, true}, kBlack);
             canvas.Text(x + (On(st.showCode) ? 60 : 10), y + 25, cell->caption, {"Arial", 12, false}, kBlack);
             if (cell->financingMark == "дог") canvas.Text(x + 120, y + 5, "дог.", {"Arial", 11, false}, kNavy);
-            if (On(st.showTutor) && group) canvas.Text(x + 10, y + 50, group->classTutor, {"Arial", 9, false}, kBlack);
+            if (On(st.showTutor) && group && !group->classTutor.empty()) canvas.Text(x + 10, y + 50, group->classTutor, {"Arial", 9, false}, kBlack);
             if (On(st.disciplineSearch)) {
                 const std::string found = DisciplineTeachers(m, g, st.disciplinePrefix);
                 if (!found.empty()) canvas.Text(x + 3, y + 65, found, {"Arial", 9, true}, kRed);
@@ -138,7 +138,7 @@ void DrawDivisionGrid(const College& m, const Session& s, Canvas& canvas) {
             }
             if (On(st.showBase) && group)
                 canvas.Text(x + 5, y + 5, std::to_string(group->base) + " кл.", {"Arial", 8, false}, kBlack);
-            if (On(st.showCode) && group) canvas.Text(x + 5, y + 25, group->code, {"Arial", 10, false}, kBlack);
+            if (On(st.showCode) && group && !group->code.empty()) canvas.Text(x + 5, y + 25, group->code, {"Arial", 10, false}, kBlack);
             if (On(st.showNow) && lessonRunning && g && m.timetables.valid(g)) {
                 const LessonCell& lesson = m.timetables[g].at(now.today, now.lesson);
                 const std::string rooms = NowLine(lesson, &LessonEntry::room);
