@@ -38,7 +38,7 @@ const ButtonSpec kButtons[] = {
     {"Деление по подгруппам", "Кто с кем на кафедре ведёт занятия по подгруппам?"},
 };
 
-constexpr int kListLeft = 130, kListTop = 58;
+constexpr int kListLeft = 150, kListTop = 58;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void DepartmentScreen::LayOut() {
     if (title_) return;
     absence_ = new ClickableLabel(this);
     absence_->setFont(QFont("Arial", 9, QFont::Bold));
-    absence_->setGeometry(5, 4, 120, 24);
+    absence_->setGeometry(5, 4, 140, 24);
     absence_->setAlignment(Qt::AlignCenter);
     absence_->setCursor(Qt::PointingHandCursor);
     SetHint(absence_, kAbsenceLabelHint);
@@ -77,7 +77,7 @@ void DepartmentScreen::LayOut() {
     for (int k = 1; k <= kDepartmentCaptions; ++k) {
         auto* caption = new ClickableLabel(this);
         caption->setFont(QFont("Arial", 12));
-        caption->setGeometry(5, 40 + (k - 1) * 40, 95, 28);
+        caption->setGeometry(30, 40 + (k - 1) * 40, 118, 28);
         caption->setCursor(Qt::PointingHandCursor);
         connect(caption, &ClickableLabel::clicked, this, [this, k] {
             DepartmentCaptionClick(app_.college, app_.session, k);
@@ -87,7 +87,7 @@ void DepartmentScreen::LayOut() {
         auto* cell = new ClickableLabel(this);
         cell->setFont(QFont("Arial", 10, QFont::Bold));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setGeometry(102, 42 + (k - 1) * 40, 22, 22);
+        cell->setGeometry(5, 43 + (k - 1) * 40, 22, 22);
         cell->setCursor(Qt::PointingHandCursor);
         SetHint(cell, kDepartmentAbsenceHint);
         connect(cell, &ClickableLabel::clicked, this, [this, k] {
@@ -132,7 +132,7 @@ void DepartmentScreen::LayOut() {
     for (const ButtonSpec& spec : kButtons) {
         auto* b = new QPushButton(Q(spec.text), this);
         b->setFont(QFont("Arial", 8, QFont::Bold));
-        b->setGeometry(kListLeft + (i % 3) * 292, 540 + (i / 3) * 36, 286, 30);
+        b->setGeometry(kListLeft + (i % 3) * 288, 540 + (i / 3) * 36, 282, 30);
         SetHint(b, spec.hint);
         buttons_.push_back(b);
         ++i;
