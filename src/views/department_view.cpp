@@ -206,7 +206,8 @@ ScreenView DepartmentScreenView(const College& m, const Session& s) {
 void DepartmentCaptionClick(const College& m, Session& s, int k) {
     if (k < 1 || k > kDepartmentCaptions || !m.departments.valid(k)) return;
     s.sel.department = k;
-    s.sel.teacher = 1;
+    // A row past the new list would leave no current teacher for the other screens.
+    if (s.sel.teacher > m.departments[k].teachers.size()) s.sel.teacher = 1;
 }
 
 void DepartmentTitleClick(Session& s) { State(s).nameMode = Toggled(State(s).nameMode); }
