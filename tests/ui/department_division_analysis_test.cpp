@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "college/current.h"
+#include "printing/reports.h"
 #include "ui/clicks.h"
 #include "ui/demo_window.h"
 #include "views/analysis.h"
@@ -38,6 +39,13 @@ TEST(DepartmentScreen, F2ShowsTheListAndItsButtonsLeadOn) {
     Click(screen->title());
     EXPECT_EQ(screen->list()->CellContent(1, 1).text, dep.teachers[1].surname + " " + dep.teachers[1].nameAndPatronymic);
     SaveShot(&w, "department-phones");
+
+    // The report's table mode goes to the report when its button is clicked.
+    Click(screen->disciplinesCaption());
+    EXPECT_EQ(screen->disciplinesCaption()->text().toStdString(), "Дисциплины/Группы/Часы");
+    Click(screen->button("Word - Дисциплины кафедры"));
+    EXPECT_EQ(demo.session.Get<ReportSettings>().disciplinesMode, 2);
+    EXPECT_EQ(screen->button("Word - Тарификация преподавателя")->isEnabled(), FindReport("tarifprep") != nullptr);
 
     // Another department by its caption; the row's double click on the name opens the week.
     Click(screen->departmentCaption(2));

@@ -38,6 +38,14 @@ const ButtonSpec kButtons[] = {
     {"Деление по подгруппам", "Кто с кем на кафедре ведёт занятия по подгруппам?"},
 };
 
+// The report each Word button builds, by its template's name.
+std::string ReportOf(const std::string& button) {
+    if (button == "Word - Дисциплины кафедры") return "tarifkaf";
+    if (button == "Word - Тарификация преподавателя") return "tarifprep";
+    if (button == "Word - Недельное расписание преподавателя") return "nedprep";
+    return "paral";
+}
+
 constexpr int kListLeft = 150, kListTop = 58;
 
 }  // namespace
@@ -145,9 +153,9 @@ void DepartmentScreen::LayOut() {
     auto takeRow = [this] { DepartmentRowClick(app_.college, app_.session, app_.session.sel.teacher); };
     on(0, [this] {
         app_.session.Get<ReportSettings>().disciplinesMode = app_.session.Get<DepartmentViewState>().disciplinesMode;
-        Report("tarifkaf");
+        Report(ReportOf(kButtons[0].text).c_str());
     });
-    on(1, [this] { Report("tarifprep"); });
+    on(1, [this] { Report(ReportOf(kButtons[1].text).c_str()); });
     on(2, [show] { show(ScreenId::kTarification); });
     on(3, [this, takeRow] {
         takeRow();
@@ -188,6 +196,9 @@ void DepartmentScreen::Fill() {
         Colourise(subViews_[v], SubViewCaptionColour(s, v));
     }
     disciplines_->setText(Q(DisciplinesModeCaption(s)));
+    // A report whose template the engine does not know yet leaves its button disabled.
+    for (QPushButton* b : buttons_)
+        if (b->text().startsWith("Word - ")) b->setEnabled(FindReport(ReportOf(b->text().toStdString())) != nullptr);
     list_->SetGrid(DepartmentTeacherGrid(m, s));
     list_->SetSelected(s.sel.teacher, 1);
     list_->setFocus();
