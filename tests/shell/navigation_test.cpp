@@ -77,6 +77,10 @@ Run SmallCollege() {
     s.groups.push_back("21");
     s.groups.push_back("22");
     m->specialisations.push_back(s);
+    m->roomSets.push_back(RoomSet{"Рояли", {"101"}});
+    Division division;
+    division.name = "Фортепиано";
+    m->divisions.push_back(division);
     m.session.sel.department = 1;
     m.session.sel.teacher = 2;
     m.session.sel.group = 2;
@@ -85,10 +89,8 @@ Run SmallCollege() {
     m.session.sel.specialisation = 1;
     CaptionTexts& t = m.session.Get<CaptionTexts>();
     t.extractHeading = "Группа 21";
-    t.roomSetName = "Рояли";
     m->ordersLists[1].entries.push_back({"Директорова", "А.А.", "", 12.5, 0});  // the staff order's hours
     m->ordersLists[3].entries.push_back({"Совместителев", "Б.Б.", "", 3, 0});   // the part-time order's
-    t.divisionName = "Фортепиано";
     t.abbreviationCount = 17;
     t.sheetGroups = "11 21";
     t.departmentSheetDay = 5;
@@ -429,8 +431,7 @@ TEST(MenuTable, ShortcutsAreUniqueAndScreensExist) {
 
 TEST(MenuTable, RoomSetItemsTakeTheirSetsSubgroupCompositionNeverAvailable) {
     auto m = SmallCollege();
-    Session& session = m.session;
-    m->roomSets.push_back(RoomSet{"Рояли", {"101"}});
+    Session& session = m.session;  // the small college has one room set, "Рояли"
     const MenuItem* first = FindMenuItem(MenuCommand::RoomSet1);
     const MenuItem* second = FindMenuItem(MenuCommand::RoomSet2);
     EXPECT_EQ(MenuItemText(*m, session, *first), "Рояли");

@@ -62,15 +62,20 @@ TEST(MainWindow, StartsOnTheDemoCollegeWithTitleAndCheckMarks) {
 
     // Items whose screens are not built are present and disabled; the registered ones are enabled.
     EXPECT_TRUE(w.actionFor(MenuCommand::MainMenu)->isEnabled());
-    EXPECT_FALSE(w.actionForScreen(ScreenId::kDepartment)->isEnabled());
     EXPECT_TRUE(w.actionFor(MenuCommand::Orders1)->isEnabled());
     EXPECT_FALSE(w.actionFor(MenuCommand::TeacherSheet1)->isEnabled());
-    EXPECT_FALSE(w.actionFor(MenuCommand::RoomSet1)->isEnabled());
+    EXPECT_TRUE(w.actionFor(MenuCommand::RoomSet1)->isEnabled());
     ASSERT_GE(s.model->roomSets.size(), 1);
     EXPECT_EQ(w.actionFor(MenuCommand::RoomSet1)->text().toStdString(), s.model->roomSets[1].name);
     EXPECT_FALSE(w.menuFor("Автомат")->menuAction()->isEnabled());
-    w.AddScreen({ScreenId::kDepartment}, new StubScreen(w.app()));
-    EXPECT_TRUE(w.actionForScreen(ScreenId::kDepartment)->isEnabled());
+    // A plain item whose screen is not built yet becomes enabled when the screen comes.
+    for (const MenuItem& item : MenuBarItems()) {
+        if (item.command != MenuCommand::ShowScreen || item.screen == ScreenId::kNone || w.ScreenFor(item.screen)) continue;
+        EXPECT_FALSE(w.actionForScreen(item.screen)->isEnabled());
+        w.AddScreen({item.screen}, new StubScreen(w.app()));
+        EXPECT_TRUE(w.actionForScreen(item.screen)->isEnabled());
+        break;
+    }
 }
 
 // The program's own start on a folder with a file missing: the error box, as the

@@ -9,6 +9,7 @@
 #include "shell/ui/main_window.h"
 #include "composition/composition.h"
 #include "composition/screen_grids.h"
+#include "views/division_screen.h"
 
 namespace {
 
@@ -192,7 +193,8 @@ void GroupCompositionScreen::LayOut() {
         label->setFont(Font("Times", 10, true));
         label->setStyleSheet("color: #FF0000;");
         label->setCursor(Qt::PointingHandCursor);
-        connect(label, &ClickableLabel::clicked, this, [this] {
+        connect(label, &ClickableLabel::clicked, this, [this, d] {
+            DivisionCaptionClick(app_.session, d);
             if (app_.window != nullptr && app_.window->ScreenFor(ScreenId::kDivision) != nullptr) app_.window->ShowScreen(ScreenId::kDivision);
         });
         DrawnGrid* g = new DrawnGrid(this);
