@@ -8,7 +8,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "demo/demo.h"
+#include "full_college.h"
 #include "platform/clock.h"
 #include "shell/startup.h"
 #include "composition/composition.h"
@@ -16,20 +16,11 @@
 
 namespace {
 
-struct Loaded {
-    std::unique_ptr<College> college = std::make_unique<College>();
-    Session session;
-};
+using Loaded = LoadedCollege;
 
 Loaded& FullCollege() {
     static std::unique_ptr<Loaded> loaded = [] {
-        const std::string dir =
-            (std::filesystem::temp_directory_path() / ("urokoset-bench-" + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(dir);
-        WriteDemoCollege(dir, DemoOptions{.full = true});
-        auto l = std::make_unique<Loaded>();
-        RunStartup(*l->college, l->session, dir, FixedClock(DateTime{}));
-        std::filesystem::remove_all(dir);
+        auto l = LoadFullCollege();
         // The busiest group, in the placing mode of its first line, so every colour rule runs.
         l->session.sel.group = 1;
         SelectExtractLine(*l->college, l->session, 1, 2);

@@ -6,29 +6,17 @@
 #include <memory>
 #include <unistd.h>
 
-#include "demo/demo.h"
+#include "full_college.h"
 #include "platform/clock.h"
 #include "shell/startup.h"
 #include "workload/workload.h"
 
 namespace {
 
-struct Loaded {
-    std::unique_ptr<College> college = std::make_unique<College>();
-    Session session;
-};
+using Loaded = LoadedCollege;
 
 Loaded& FullCollege() {
-    static std::unique_ptr<Loaded> loaded = [] {
-        const std::string dir =
-            (std::filesystem::temp_directory_path() / ("urokoset-bench-" + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(dir);
-        WriteDemoCollege(dir, DemoOptions{.full = true});
-        auto l = std::make_unique<Loaded>();
-        RunStartup(*l->college, l->session, dir, FixedClock(DateTime{}));
-        std::filesystem::remove_all(dir);
-        return l;
-    }();
+    static std::unique_ptr<Loaded> loaded = LoadFullCollege();
     return *loaded;
 }
 
