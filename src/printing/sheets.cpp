@@ -313,7 +313,7 @@ void DrawGroupSheet(const College& m, int row, bool bold, bool larger, Canvas& c
         for (int r = 1; r < kGroupRows; ++r) HLine(c, 30, kRight, top + kGroupRowHeight * r);
         const std::string name = kLowerDayNames[d];
         for (int i = 0; i < CharCount(name); ++i)
-            c.Text(10, top + kGroupRowHeight * i, FirstChars(name, i + 1).substr(FirstChars(name, i).size()),
+            c.Text(10, top + 3 + kGroupRowHeight * i, FirstChars(name, i + 1).substr(FirstChars(name, i).size()),
                    Arial(14, true), kBlack);
         for (int r = 1; r <= kGroupRows; ++r)
             c.Text(r >= 10 ? 33 : 37, top + kGroupRowHeight * (r - 1) + 3, std::to_string(r), Arial(10, true), kBlack);
