@@ -91,9 +91,8 @@ void PrintMenuScreen::LayOut() {
                 }
             }
             auto* heading = new QLabel(Q(b.heading), this);
-            heading->setFont(Font(9));
+            heading->setFont(Font(8));
             heading->setGeometry(x, y, 210, 20);
-            heading->setWordWrap(true);
             y += 22;
         }
         QPushButton* button = MakeButton(this, b.caption, {x, y, 205, 24});
