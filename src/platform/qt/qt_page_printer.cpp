@@ -17,8 +17,10 @@ namespace {
 QPageLayout LayoutOf(const PrintPage& page) {
     const bool landscape = page.paperWidthMm > page.paperHeightMm;
     const QSizeF portrait(std::min(page.paperWidthMm, page.paperHeightMm), std::max(page.paperWidthMm, page.paperHeightMm));
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0));
+    // A standard size goes to the printer by its name, so that the queue takes its own paper.
+    const QPageSize::PageSizeId id = QPageSize::id(portrait, QPageSize::Millimeter, QPageSize::ExactMatch);
+    const QPageSize size = id != QPageSize::Custom ? QPageSize(id) : QPageSize(portrait, QPageSize::Millimeter);
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 }  // namespace
