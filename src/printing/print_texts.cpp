@@ -375,14 +375,14 @@ void ToggleLessonStarts(Session& s) {
     v = !v;
 }
 
-// Lines flow down the page at 1.25 times their size; a line that does not fit
-// starts the next page.
+// Lines flow down the page, each 1.2 times its type size high (a point is 4/3 of a
+// unit); a line that does not fit starts the next page.
 std::vector<std::function<void(Canvas&)>> PrintTextPages(const PrintText& text) {
-    constexpr int kMargin = 28;
+    constexpr int kMargin = kTextPageMargin;
     std::vector<std::vector<std::pair<int, PrintLine>>> pages(1);
     int y = kMargin;
     for (const PrintLine& l : text.lines) {
-        const int height = (l.size * 5 + 3) / 4;
+        const int height = (l.size * 8 + 4) / 5;
         if (y + height > kTextPageHeight - kMargin && !pages.back().empty()) {
             pages.emplace_back();
             y = kMargin;

@@ -54,8 +54,9 @@ std::string OtherButtonCaption(ScreenId id);
 bool PressOther(College& model, Session& session, Dialogs& dialogs, ScreenId id);
 void ToggleLessonStarts(Session& session);
 
-// The text laid out on A4 portrait pages (units are points): one drawing per page.
-inline constexpr int kTextPageWidth = 595, kTextPageHeight = 842;
+// The text laid out on A4 portrait pages in units of a 96 dots-per-inch screen,
+// where type sizes mean what they mean on the print-text screen: one drawing per page.
+inline constexpr int kTextPageWidth = 794, kTextPageHeight = 1123, kTextPageMargin = 38;
 std::vector<std::function<void(Canvas&)>> PrintTextPages(const PrintText& text);
 
 ScreenView PrintTextView(const College& model, const Session& session, ScreenId id);

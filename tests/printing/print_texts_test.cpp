@@ -142,14 +142,14 @@ TEST_F(PrintTexts, PagesFlowDownAndBreak) {
     PrintText t;
     for (int i = 0; i < 100; ++i) t.Add(12, i % 4, "строка " + std::to_string(i));
     const auto pages = PrintTextPages(t);
-    ASSERT_EQ(pages.size(), 2u);  // 15 units a line: 52 lines fit between the margins
+    ASSERT_EQ(pages.size(), 2u);  // 20 units a line: 52 lines fit between the margins
     RecordingCanvas first;
     pages[0](first);
     const auto line3 = first.TextsEqual("    строка 3");
     ASSERT_EQ(line3.size(), 1u);
     EXPECT_TRUE(line3[0].font.bold && line3[0].font.italic);
     for (const auto& c : first.calls)
-        if (c.kind == RecordingCanvas::Call::Text) EXPECT_LE(c.y1 + 15, kTextPageHeight - 28);
+        if (c.kind == RecordingCanvas::Call::Text) EXPECT_LE(c.y1 + 20, kTextPageHeight - kTextPageMargin);
 }
 
 }  // namespace
