@@ -126,12 +126,12 @@ Grid PrintSpecialisationGrid(const College& m) {
 Grid DepartmentListGrid(const College& m, const Session& s) {
     Grid g;
     g.name = "Кафедры";
-    g.widths = {90};
+    g.widths = {96};
     g.rows = m.departments.size();
     g.rowHeight = 18;
     g.cell = [&m, current = s.sel.department](int row, int) {
         Cell c;
-        c.size = 9;
+        c.size = 8;
         c.bold = true;
         c.text = m.departments[row + 1].shortTitle;
         if (row + 1 == current) c.background = kSkyBlue;

@@ -224,7 +224,7 @@ void SheetScreen::LayOut() {
     scroll_->setWidget(picture_);
     print_ = MakeButton(this, "Печать", {905, 10, 100, 28});
     connect(print_, &QPushButton::clicked, this, [this] { PrintOrPreview(app_, Job(), false); });
-    pdf_ = MakeButton(this, "PDF...", {905, 42, 100, 28});
+    pdf_ = MakeButton(this, "PDF...", {905, 655, 100, 28});
     connect(pdf_, &QPushButton::clicked, this, [this] { SaveJobAsPdf(app_, Job()); });
     if (id_ == ScreenId::kPrintExtract) {
         auto* group = MakeButton(this, "Группа...", {905, 90, 100, 28});
@@ -240,20 +240,23 @@ void SheetScreen::LayOut() {
     if (id_ == ScreenId::kPrintDepartmentDay) {
         static const char* const kDays[7] = {"", "ПН", "ВТ", "СР", "ЧТ", "ПТ", "СБ"};
         for (int d = 1; d <= 6; ++d) {
-            days_[d] = MakeButton(this, kDays[d], {910, 60 + 30 * (d - 1) + 20, 90, 26});
+            days_[d] = MakeButton(this, kDays[d], {910, 60 + 30 * (d - 1), 90, 26});
             connect(days_[d], &QPushButton::clicked, this, [this, d] {
                 ChooseDepartmentDay(app_.session, d);
                 Show(app_, id_);
             });
         }
         departments_ = new DrawnGrid(this);
-        departments_->setGeometry(905, 270, 100, 330);
+        departments_->setGeometry(905, 250, 100, 355);
         connect(departments_, &DrawnGrid::cellClicked, this, [this](int row, int) {
             ChooseDepartmentRow(app_.college, app_.session, row + 1);
             Show(app_, id_);
         });
-        auto* word = MakeButton(this, "Word", {905, 610, 100, 28});
-        connect(word, &QPushButton::clicked, this, [this] { ProduceWordReport(app_, "kafrasp"); });
+        auto* word = MakeButton(this, "Word", {905, 615, 100, 28});
+        connect(word, &QPushButton::clicked, this, [this] {
+            app_.session.sel.day = app_.session.Get<PrintSheetsState>().departmentDay;
+            ProduceWordReport(app_, "kafrasp");
+        });
     }
 }
 
