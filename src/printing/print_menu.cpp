@@ -255,16 +255,17 @@ const ScreenRegistration kGroupSheetScreen({
     },
 });
 
-std::string RoomSheetCaption(const Session& s) {
-    return "Текст для печати - Аудитории - лист " + std::to_string(s.Get<PrintSheetsState>().roomVariant);
-}
+std::string RoomSheetCaption(const Session&) { return "Текст для печати - Аудитории"; }
 
 const ScreenRegistration kRoomSheetScreen({
     ScreenId::kPrintRooms,
     [](const College&, const Session& s, const NowMoment&) { return RoomSheetCaption(s); },
     nullptr, nullptr,
     [](Session& s, const ViewRequest& r) { return ApplySheetRequest(s, r, ScreenId::kPrintRooms); },
-    [](const College& m, const Session& s) { return SheetView(m, s, ScreenId::kPrintRooms, RoomSheetCaption(s)); },
+    [](const College& m, const Session& s) {
+        return SheetView(m, s, ScreenId::kPrintRooms,
+                         RoomSheetCaption(s) + " - лист " + std::to_string(s.Get<PrintSheetsState>().roomVariant));
+    },
 });
 
 std::string DepartmentSheetCaption(const College& m, const Session& s) {

@@ -294,7 +294,7 @@ std::string GroupSheetName(const College& m, int row) {
     for (int k = 1; k <= 4; ++k) {
         const std::string& column = m.sheets[row].groups[k];
         if (column.empty() || column == "-") continue;
-        if (!name.empty()) name += " - ";
+        if (!name.empty()) name += " ";
         name += column;
     }
     return name;
@@ -400,10 +400,7 @@ void DrawDepartmentDay(Canvas& c, const College& m, const Department& dep, int d
     for (int r = 1; r <= rows; ++r) {
         const int y = tableTop + kRow * r;
         HLine(c, 10, 1055, y);
-        if (r == 1 || r == rows) {
-            HLine(c, 10, 1055, y - 1);
-            HLine(c, 10, 1055, y + 1);
-        }
+        if (r == 1 || r == rows) HLine(c, 10, 1055, y + 1);  // the header's and the table's bottom, twice
     }
     VLine(c, 10, tableTop, tableBottom);
     VLine(c, 215, tableTop, tableBottom);

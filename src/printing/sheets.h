@@ -35,7 +35,7 @@ void DrawTeachersSheet(const College& model, int sheet, bool shortened, Canvas& 
 
 // Row `row` of the group-sheet plan: up to four groups or bell columns.
 void DrawGroupSheet(const College& model, int row, bool bold, bool larger, Canvas& canvas);
-// "101 - 102 - Звонки": the plan row's non-empty columns.
+// "101 102 Звонки": the plan row's non-empty columns.
 std::string GroupSheetName(const College& model, int row);
 
 void DrawExtractSheet(const College& model, int group, Canvas& canvas);

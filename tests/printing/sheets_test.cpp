@@ -119,7 +119,7 @@ TEST_F(Sheets, GroupSheetMovesLateLessonsAndMarksPractice) {
 
     RecordingCanvas c;
     DrawGroupSheet(m(), 1, false, false, c);
-    EXPECT_EQ(GroupSheetName(m(), 1), "101 - 999 - 102");
+    EXPECT_EQ(GroupSheetName(m(), 1), "101 999 102");
     EXPECT_GE(IndexAt(c, "* 13. Хор", 57, 33), 0);
     EXPECT_EQ(c.IndexOfText("* 14. Ритмика"), -1);
     EXPECT_TRUE(c.TextsEqual("999").empty());
