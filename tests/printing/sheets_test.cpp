@@ -135,6 +135,36 @@ TEST_F(Sheets, GroupSheetMovesLateLessonsAndMarksPractice) {
     for (const Call& k : c.calls) EXPECT_FALSE(k.kind == Call::Fill && k.x1 == 305);
 }
 
+TEST_F(Sheets, GroupSheetSubgroupHalvesAndSharedLines) {
+    TimetableSheet plan;
+    plan.groups = {"", "Звонки", "101", "", ""};
+    m().sheets.push_back(plan);
+    m().roomPrintNames.push_back({"12", "Зал"});
+    m().specialGroupLines.push_back("Иностранный язык");
+    m().pseudonyms.push_back({"Сольфеджио и ритмика", "Сольфеджио", "Сольф."});
+    m().bells.sets[2].count = 1;
+    m().bells.sets[2].lessons[1] = {"9.00", "9.45", 540, 585, 10};
+    Put(1, 1, 1, 2, "Сольфеджио и ритмика", "Петров", "12");   // halves: sub1 form, "/", sub2 form
+    Put(1, 1, 1, 3, "Гармоническое сольфеджио", "Иванова", "7");
+    Put(1, 1, 2, 2, "Иностранный язык", "Петров", "12");       // both halves, a shared line: once
+    Put(1, 1, 2, 3, "Иностранный язык", "Иванова", "14");
+
+    RecordingCanvas c;
+    DrawGroupSheet(m(), 1, true, true, c);
+    // Column 2 starts at 302; Monday's rows at 33 and 53.
+    EXPECT_GE(IndexAt(c, "Сольф.", 307, 33), 0);
+    EXPECT_GE(IndexAt(c, "/", 407, 33), 0);
+    EXPECT_GE(IndexAt(c, "Гармоническ", 412, 33), 0);  // cut to 11 characters
+    EXPECT_GE(IndexAt(c, "Зал", 302 + 204, 33), 0);
+    EXPECT_GE(IndexAt(c, "7", 302 + 235, 33), 0);       // a short room stands further right
+    EXPECT_EQ(c.calls[IndexAt(c, "Сольф.", 307, 33)].font, (CanvasFont{"Times", 12, true}));
+    EXPECT_GE(IndexAt(c, "Иностранный язык", 307, 53), 0);
+    EXPECT_EQ(IndexAt(c, "/", 407, 53), -1);
+    // The bell column: weekday times, and Saturday's own in the sixth block.
+    EXPECT_GE(IndexAt(c, "9.00 - 9.45", 52 + 40, 30 + 5 * 240 + 3), 0);
+    EXPECT_GE(IndexAt(c, "Звонки", 52 + 50, 3), 0);
+}
+
 TEST_F(Sheets, RoomSheetTakesItsHalfOfThePrintNames) {
     for (int i = 1; i <= 40; ++i) m().roomPrintNames.push_back({std::to_string(100 + i), "к" + std::to_string(100 + i)});
     Put(1, 3, 2, 3, "Хор", "Петров", "138");  // Wednesday, lesson 2, room 38: column 2 of variant 4
