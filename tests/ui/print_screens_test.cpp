@@ -84,6 +84,18 @@ TEST_F(PrintScreens, MenuOpensSheetsThatPrintOnTheirPaper) {
         EXPECT_TRUE(Contains(PageTexts(job.pages[0]), c.text)) << c.button;
     }
 
+    // Every button that is not a Word report opens its sheet or text, which shows something.
+    for (const PrintMenuButton& b : PrintMenuButtons()) {
+        const std::string caption = b.caption;
+        if (caption.size() <= 4 || caption.rfind("Преп:", 0) == 0 || caption == "Общие сведения о группах") continue;
+        Menu()->button(caption)->click();
+        EXPECT_NE(session.sel.screen, ScreenId::kPrintMenu) << caption;
+        const ScreenEntry* entry = RegisteredScreen(session.sel.screen);
+        ASSERT_NE(entry, nullptr) << caption;
+        const ScreenView view = entry->view(*model, session);
+        EXPECT_GE(view.pictures.size() + view.labels.size(), 3u) << caption;  // a text: typeface, button, a line
+    }
+
     // The sheet plan's first column opens that row's group sheet.
     Menu();
     ClickCell(menu->sheetPlan(), 1, 0);
