@@ -1,6 +1,8 @@
 // urokoset-cli: the headless companion. Loads a semester through the same
 // start-up as the program and runs model operations from the command line.
+#include <QApplication>
 #include <clocale>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -12,6 +14,8 @@
 #include "platform/docx.h"
 #include "printing/reports.h"
 #include "workload/orders.h"
+#include "printing/print_commands.h"
+#include "platform/qt/qt_page_printer.h"
 #include "platform/grid.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
@@ -45,6 +49,12 @@ int Usage() {
                  "       [--department K] [--list L]\n"
                  "                          builds the Word report of template NAME into the output folder\n"
                  "                          and prints the document's path\n"
+                 "  print SHEET [ARGS] [--pdf FILE]\n"
+                 "                          prints a sheet or print text on the default printer, or writes it\n"
+                 "                          as PDF: teachers N, groups ROW, extract GROUP, department K DAY,\n"
+                 "                          rooms V, text NAME [KEY] (group-teachers GROUP, teacher-week SURNAME,\n"
+                 "                          tarification SURNAME, specialisation KEY, group-week GROUP, bells,\n"
+                 "                          no-rooms, abbreviations)\n"
                  "  presence SURNAME present|absent\n"
                  "                          marks the teacher, writes the absence file, prints the absent count\n";
     return 2;
@@ -245,6 +255,35 @@ int Report(College& model, Session& session, const std::vector<std::string>& arg
     return 0;
 }
 
+// `print`: the job the sheet or text screen would print, sent to the default
+// printer or written as PDF by the desktop's printing code.
+int Print(College& model, Session& session, std::vector<std::string> args, int argc, char** argv) {
+    std::string pdf;
+    for (size_t i = 1; i + 1 < args.size(); ++i)
+        if (args[i] == "--pdf") {
+            pdf = args[i + 1];
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            break;
+        }
+    PrintJob job;
+    std::string error;
+    if (!PrintJobFromArguments(model, session, std::vector<std::string>(args.begin() + 1, args.end()), job, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    // Fonts and printers need a Qt application; without a display it draws off screen.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QtPagePrinter printer;
+    const bool done = pdf.empty() ? printer.Print(job, error) : printer.SavePdf(job, pdf, error);
+    if (!done) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    if (!pdf.empty()) std::cout << pdf << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -303,6 +342,7 @@ int main(int argc, char** argv) {
         }
         if (command == "show") return Show(*model, session, *clock, args);
         if (command == "report") return Report(*model, session, args);
+        if (command == "print") return Print(*model, session, args, argc, argv);
         if (command == "presence" && args.size() == 3 && (args[2] == "present" || args[2] == "absent"))
             return Presence(*model, args[1], args[2] == "present");
         if (command == "extract" && args.size() == 2) {

@@ -9,6 +9,7 @@ struct CanvasFont {
     std::string name = "Arial";
     int size = 10;
     bool bold = false;
+    bool italic = false;
     bool operator==(const CanvasFont&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "shell/display.h"
 #include "shell/menu_table.h"
+#include "printing/print_menu.h"
 #include "shell/navigation.h"
 #include "shell/prompts.h"
 #include "shell/startup.h"
@@ -95,6 +96,11 @@ Run SmallCollege() {
     t.sheetGroups = "11 21";
     t.departmentSheetDay = 5;
     t.extractEditHeading = "Выписка группы 21";
+    TimetableSheet sheet;
+    sheet.groups = {"", "11", "21", "", ""};
+    m->sheets.push_back(sheet);
+    m.session.Get<PrintSheetsState>().groupSheetRow = 1;
+    m.session.Get<PrintSheetsState>().departmentDay = 5;
     return m;
 }
 
@@ -146,7 +152,7 @@ const std::vector<CaptionCase> kCaptions = {
     {401, "Текст для печати - Выписка по группе 21"},
     {402, "Текст для печати - Преподаватели по группе 21"},
     {410, "Текст для печати - Расписание преподавателя : Ивашова А.Б."},
-    {411, "Текст для печати - Расписание групп : 11 21 / Кол-во псевдонимов - 17 из 200"},
+    {411, "Текст для печати - Расписание групп : 11 21 / Кол-во псевдонимов - 0 из 200"},
     {412, "Текст для печати - Тарификация преподавателя : Ивашова А.Б."},
     {413, "Текст для печати - Специализация : 2 курс Хор"},
     {414, "Текст для печати - Аудитории"},

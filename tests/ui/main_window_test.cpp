@@ -63,7 +63,7 @@ TEST(MainWindow, StartsOnTheDemoCollegeWithTitleAndCheckMarks) {
     // Items whose screens are not built are present and disabled; the registered ones are enabled.
     EXPECT_TRUE(w.actionFor(MenuCommand::MainMenu)->isEnabled());
     EXPECT_TRUE(w.actionFor(MenuCommand::Orders1)->isEnabled());
-    EXPECT_FALSE(w.actionFor(MenuCommand::TeacherSheet1)->isEnabled());
+    EXPECT_TRUE(w.actionFor(MenuCommand::TeacherSheet1)->isEnabled());
     EXPECT_TRUE(w.actionFor(MenuCommand::RoomSet1)->isEnabled());
     ASSERT_GE(s.model->roomSets.size(), 1);
     EXPECT_EQ(w.actionFor(MenuCommand::RoomSet1)->text().toStdString(), s.model->roomSets[1].name);

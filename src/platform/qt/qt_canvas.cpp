@@ -10,12 +10,16 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom, Colour colour)
 
 void QtCanvas::Text(int x, int y, const std::string& text, const CanvasFont& font, Colour colour) {
     QFont f(QString::fromStdString(font.name));
-    f.setPointSize(font.size);
+    if (fontScale_ == 1.0)
+        f.setPointSize(font.size);
+    else
+        f.setPointSizeF(font.size * fontScale_);
     f.setBold(font.bold);
+    f.setItalic(font.italic);
     p_.setFont(f);
     p_.setPen(ToQ(colour));
     // The position is the text's top-left corner; QPainter writes on the baseline.
-    p_.drawText(QPoint(x, y + QFontMetrics(f).ascent()), QString::fromStdString(text));
+    p_.drawText(QPoint(x, y + QFontMetrics(f, p_.device()).ascent()), QString::fromStdString(text));
 }
 
 void QtCanvas::Line(int x1, int y1, int x2, int y2, Colour colour) {

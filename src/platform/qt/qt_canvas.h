@@ -6,7 +6,9 @@
 
 class QtCanvas : public Canvas {
 public:
-    explicit QtCanvas(QPainter& painter) : p_(painter) {}
+    // `fontScale` multiplies the type sizes: a printer's painter, scaled to the
+    // page, takes them at the screen's 96 dots per inch.
+    explicit QtCanvas(QPainter& painter, double fontScale = 1.0) : p_(painter), fontScale_(fontScale) {}
     void FillRect(int left, int top, int right, int bottom, Colour colour) override;
     void Text(int x, int y, const std::string& text, const CanvasFont& font, Colour colour) override;
     void Line(int x1, int y1, int x2, int y2, Colour colour) override;
@@ -14,4 +16,5 @@ public:
 
 private:
     QPainter& p_;
+    double fontScale_ = 1.0;
 };
