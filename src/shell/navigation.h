@@ -9,20 +9,6 @@
 #include "college/screens.h"
 #include "college/session.h"
 
-// Texts and modes the captions of screens still to be built take; each moves to
-// its screen's model code when that screen comes.
-struct CaptionTexts {
-    std::string extractHeading;        // 6
-    std::string roomSetName;           // 34
-    std::string ordersStaffTotal;      // 151
-    std::string ordersPartTimeTotal;   // 151
-    std::string divisionName;          // 201
-    int abbreviationCount = 0;         // 251, 411
-    std::string sheetGroups;           // 411
-    int departmentSheetDay = 1;        // 415
-    std::string extractEditHeading;    // 806
-};
-
 // The present moment from the clock. The running lesson comes from the bell
 // schedule; until that is loaded no lesson counts as running.
 NowMoment PresentMoment(const College& model, const Session& session, const Clock& clock);

@@ -88,14 +88,8 @@ Run SmallCollege() {
     m.session.sel.room = 1;
     m.session.sel.day = 3;
     m.session.sel.specialisation = 1;
-    CaptionTexts& t = m.session.Get<CaptionTexts>();
-    t.extractHeading = "Группа 21";
     m->ordersLists[1].entries.push_back({"Директорова", "А.А.", "", 12.5, 0});  // the staff order's hours
     m->ordersLists[3].entries.push_back({"Совместителев", "Б.Б.", "", 3, 0});   // the part-time order's
-    t.abbreviationCount = 17;
-    t.sheetGroups = "11 21";
-    t.departmentSheetDay = 5;
-    t.extractEditHeading = "Выписка группы 21";
     TimetableSheet sheet;
     sheet.groups = {"", "11", "21", "", ""};
     m->sheets.push_back(sheet);
