@@ -52,6 +52,21 @@ Cell Plain(std::string text, Colour background, Colour colour = kBlack) {
 // The lesson cell of teacher `surname` at the current day and `lesson`, started on
 // `background`: practice and methodical marks, the groups of all three entries, the
 // specialisation.
+// The teacher's practice ("Педпр.") or methodical ("Метод.") mark at a lesson.
+void MarkOccupancy(Cell& c, const Teacher& t, int day, int lesson) {
+    const std::string& codes = t.occupancy[day];
+    const char code = lesson <= static_cast<int>(codes.size()) ? codes[lesson - 1] : '0';
+    if (code == '1') {
+        c.text = "Педпр.";
+        c.colour = kYellow;
+        c.background = kBlue;
+    } else if (code == '2') {
+        c.text = "Метод.";
+        c.colour = kBlack;
+        c.background = kLime;
+    }
+}
+
 Cell TeacherLessonCell(const College& m, const Session& s, const std::string& surname, int lesson, Colour background,
                 bool marks = true) {
     const int day = Day(s);
@@ -59,17 +74,7 @@ Cell TeacherLessonCell(const College& m, const Session& s, const std::string& su
     Cell c = Plain("", background);
     if (marks)
         if (const TeacherPosition p = FindTeacher(m, surname)) {
-            const std::string& codes = m.departments[p.department].teachers[p.teacher].occupancy[day];
-            const char code = lesson <= static_cast<int>(codes.size()) ? codes[lesson - 1] : '0';
-            if (code == '1') {
-                c.text = "Педпр.";
-                c.colour = kYellow;
-                c.background = kBlue;
-            } else if (code == '2') {
-                c.text = "Метод.";
-                c.colour = kBlack;
-                c.background = kLime;
-            }
+            MarkOccupancy(c, m.departments[p.department].teachers[p.teacher], day, lesson);
         }
     const bool absent = st.mode == kByGroup && IsAbsent(m, surname);
     const int groups = m.groups.size() < m.timetables.size() ? m.groups.size() : m.timetables.size();
@@ -120,17 +125,7 @@ Cell DepartmentCell(const College& m, const Session& s, int row, int column) {
     if (column == 0) {
         c.text = t->displayName;
     } else {
-        const std::string& codes = t->occupancy[Day(s)];
-        const char code = column <= static_cast<int>(codes.size()) ? codes[column - 1] : '0';
-        if (code == '1') {
-            c.text = "Педпр.";
-            c.colour = kYellow;
-            c.background = kBlue;
-        } else if (code == '2') {
-            c.text = "Метод.";
-            c.colour = kBlack;
-            c.background = kLime;
-        }
+        MarkOccupancy(c, *t, Day(s), column);
         // Lessons and specialisation stand over the marks' texts, as in every lesson cell.
         const std::string lessons = TeacherLessonCell(m, s, t->surname, column, kWhite, false).text;
         if (!lessons.empty()) c.text = lessons;

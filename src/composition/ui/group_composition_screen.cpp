@@ -17,13 +17,6 @@ void Paint(QWidget* w, Colour background, Colour text) {
     w->setStyleSheet(QString("background-color: %1; color: %2;").arg(ToQ(background).name(), ToQ(text).name()));
 }
 
-QFont Font(const char* family, int size, bool bold = false) {
-    QFont f(family);
-    f.setPointSize(size);
-    f.setBold(bold);
-    return f;
-}
-
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Dialogs shown with Qt's standard boxes.
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include "platform/dialogs.h"
@@ -23,3 +24,10 @@ private:
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline QColor ToQ(Colour c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+// A font by family, point size and weight, as the screens name them.
+inline QFont Font(const char* family, int size, bool bold = false) {
+    QFont f(family);
+    f.setPointSize(size);
+    f.setBold(bold);
+    return f;
+}

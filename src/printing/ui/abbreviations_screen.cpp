@@ -8,13 +8,6 @@
 
 namespace {
 
-QFont Font(const char* family, int size, bool bold = false) {
-    QFont f(family);
-    f.setPointSize(size);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect at, int size, bool bold) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(at);

@@ -6,17 +6,6 @@
 #include "shell/ui/screens.h"
 #include "views/extract_screens.h"
 
-namespace {
-
-QFont Font(const char* family, int size, bool bold = false) {
-    QFont f(family);
-    f.setPointSize(size);
-    f.setBold(bold);
-    return f;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- extract view
 
 ExtractViewScreen::ExtractViewScreen(AppContext& app, QWidget* parent) : Screen(app, parent) {}
