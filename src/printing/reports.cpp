@@ -13,6 +13,7 @@
 #include "college/session.h"
 #include "platform/word_processor.h"
 #include "store/pseudonyms.h"
+#include "store/rooms.h"
 #include "store/written_work.h"
 #include "views/extract_screens.h"
 #include "workload/orders.h"
@@ -45,31 +46,23 @@ const Room& CurrentRoom(const College& c, const Session& s) {
 
 std::string Shown(const std::string& text) { return text == "-" ? std::string() : text; }
 
-// A room as printed: its print name where it has one.
-std::string PrintedRoom(const College& c, const std::string& room) {
-    if (room == "-") return "";
-    for (const RoomPrintName& p : c.roomPrintNames)
-        if (p.number == room) return p.text;
-    return room;
-}
+// A room as printed: its print name where it has one; none for "-".
+std::string PrintedRoom(const College& c, const std::string& room) { return room == "-" ? "" : PrintNameOf(c, room); }
 
 // Every department but the last of the list: the last one holds no real teachers.
 int ListedDepartments(const College& c) { return std::max(0, c.departments.size() - 1); }
 
-// The course of a specialisation cell of teacher `surname` (or room `room`) at (day, lesson), 0 when none.
+// The last specialisation cell at (day, lesson) that `match` accepts, with its specialisation.
 struct SpecialisationLesson {
     const Specialisation* specialisation = nullptr;
     const SpecialisationCell* cell = nullptr;
 };
 template <class Match>
-SpecialisationLesson FindSpecialisationLesson(const College& c, int day, int lesson, Match match) {
+SpecialisationLesson MatchingSpecialisationLesson(const College& c, int day, int lesson, Match match) {
     SpecialisationLesson found;
-    for (const Specialisation& s : c.specialisations) {
-        if (s.day != day) continue;
-        for (int v = 1; v <= s.variants; ++v)
-            for (int h = 1; h <= s.hours; ++h)
-                if (s.cell(v, h).lesson == lesson && match(s.cell(v, h))) found = {&s, &s.cell(v, h)};
-    }
+    ForEachSpecialisationCell(c.specialisations, day, lesson, [&](const Specialisation& s, const SpecialisationCell& x) {
+        if (match(x)) found = {&s, &x};
+    });
     return found;
 }
 
@@ -130,7 +123,7 @@ std::vector<std::string> TeacherLessonTexts(const College& c, const Teacher& t, 
     const char code = lesson <= static_cast<int>(codes.size()) ? codes[lesson - 1] : '0';
     if (code == '5') {
         const SpecialisationLesson s =
-            FindSpecialisationLesson(c, day, lesson, [&](const SpecialisationCell& x) { return x.teacher == t.surname; });
+            MatchingSpecialisationLesson(c, day, lesson, [&](const SpecialisationCell& x) { return x.teacher == t.surname; });
         texts.push_back(s.cell ? "Сп-" + PrintedRoom(c, s.cell->room) : "Сп");
     }
     if (practice && code == '1') texts.push_back("пр");
@@ -257,7 +250,7 @@ void FillTeacherWeek(WordProcessor& word, const College& c, const Session& s) {
                 if (e.room != "-") rooms.push_back(PrintedRoom(c, e.room));
             }
         const SpecialisationLesson sp =
-            FindSpecialisationLesson(c, d, l, [&](const SpecialisationCell& x) { return x.teacher == t.surname; });
+            MatchingSpecialisationLesson(c, d, l, [&](const SpecialisationCell& x) { return x.teacher == t.surname; });
         if (sp.cell) {
             groups.push_back("Специализация - " + std::to_string(sp.specialisation->course) + " к. ");
             if (sp.cell->room != "-") rooms.push_back(PrintedRoom(c, sp.cell->room));
@@ -278,7 +271,7 @@ void FillRoomWeek(WordProcessor& word, const College& c, const Session& s) {
                 if (e.teacher != "-") teachers.push_back(e.teacher);
             }
         const SpecialisationLesson sp =
-            FindSpecialisationLesson(c, d, l, [&](const SpecialisationCell& x) { return x.room == r.number; });
+            MatchingSpecialisationLesson(c, d, l, [&](const SpecialisationCell& x) { return x.room == r.number; });
         if (sp.cell) {
             groups.push_back("Спец-я " + std::to_string(sp.specialisation->course) + " курс - " +
                              sp.specialisation->division);

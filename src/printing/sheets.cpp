@@ -144,17 +144,11 @@ void DrawTeachersSheet(const College& m, int sheet, bool shortened, Canvas& c) {
                         c.Line(left, top + 28, left + 30, top, kBlack);
                     });
             }
-            for (const Specialisation& s : m.specialisations) {
-                if (s.day != day) continue;
-                for (int v = 1; v <= s.variants && v <= kMaxSpecialisationVariants; ++v)
-                    for (int h = 1; h <= s.hours && h <= kMaxSpecialisationHours; ++h) {
-                        const SpecialisationCell& sc = s.cell(v, h);
-                        if (sc.lesson == l)
-                            forRows(sc.teacher, [&](int top) {
-                                c.Text(left + 1, top + 1, "Сп-" + std::to_string(s.course), Times(10, true), kBlack);
-                            });
-                    }
-            }
+            ForEachSpecialisationCell(m.specialisations, day, l, [&](const Specialisation& s, const SpecialisationCell& sc) {
+                forRows(sc.teacher, [&](int top) {
+                    c.Text(left + 1, top + 1, "Сп-" + std::to_string(s.course), Times(10, true), kBlack);
+                });
+            });
             for (const auto& [t, top] : rows) {
                 const std::string& codes = t->occupancy[day];
                 if (static_cast<int>(codes.size()) >= l && codes[l - 1] == '1')
@@ -253,7 +247,7 @@ void DrawGroupColumn(Canvas& c, const College& m, int g, int left, bool bold, bo
                            Arial(14, true), kBlack);
             }
         }
-        const Specialisation* spec = m.specialisationDay[g] == d ? SpecialisationOf(m, group.number, d) : nullptr;
+        const Specialisation* ownSpecialisation = m.specialisationDay[g] == d ? SpecialisationOf(m, group.number, d) : nullptr;
         for (int l = 1; l <= kLessons; ++l) {
             const LessonCell& cell = tt.at(d, l);
             int row = l;
@@ -265,7 +259,7 @@ void DrawGroupColumn(Canvas& c, const College& m, int g, int left, bool bold, bo
                 prefix = "* " + std::to_string(l) + ". ";
             }
             const int y = top + kGroupRowHeight * (row - 1) + 3;
-            if (spec && AllEmpty(cell) && SpecialisationHasLesson(*spec, l)) {
+            if (ownSpecialisation && AllEmpty(cell) && SpecialisationHasLesson(*ownSpecialisation, l)) {
                 c.Text(left + 5, y, prefix + "Специализация", Times(larger ? 12 : 11, bold), kBlack);
                 continue;
             }
@@ -486,17 +480,9 @@ void DrawRoomSheet(const College& m, int variant, Canvas& c) {
                     forColumns(cell.part(p).room,
                                [&](int x) { c.Text(x, y, m.groups[g].number, Times(14, false), kBlack); });
             }
-            for (const Specialisation& s : m.specialisations) {
-                if (s.day != day) continue;
-                for (int v = 1; v <= s.variants && v <= kMaxSpecialisationVariants; ++v)
-                    for (int h = 1; h <= s.hours && h <= kMaxSpecialisationHours; ++h) {
-                        const SpecialisationCell& sc = s.cell(v, h);
-                        if (sc.lesson == l)
-                            forColumns(sc.room, [&](int x) {
-                                c.Text(x, y, "Сп" + std::to_string(s.course), Times(14, false), kBlack);
-                            });
-                    }
-            }
+            ForEachSpecialisationCell(m.specialisations, day, l, [&](const Specialisation& s, const SpecialisationCell& sc) {
+                forColumns(sc.room, [&](int x) { c.Text(x, y, "Сп" + std::to_string(s.course), Times(14, false), kBlack); });
+            });
         }
     }
 }

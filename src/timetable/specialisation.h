@@ -44,6 +44,17 @@ void SaveSpecialisation(const TimetableData& model, int index);
 std::string SpecialisationListBytes(const TimetableData& model);
 std::string SpecialisationFileBytes(const Specialisation& s);
 
+// Calls f(specialisation, cell) for every cell placed at (day, lesson), in list order.
+template <class Specialisations, class F>
+void ForEachSpecialisationCell(const Specialisations& list, int day, int lesson, F f) {
+    for (const Specialisation& s : list) {
+        if (s.day != day) continue;
+        for (int v = 1; v <= s.variants && v <= kMaxSpecialisationVariants; ++v)
+            for (int h = 1; h <= s.hours && h <= kMaxSpecialisationHours; ++h)
+                if (s.cell(v, h).lesson == lesson) f(s, s.cell(v, h));
+    }
+}
+
 // The last specialisation on `day` with a cell of `teacher` at `lesson`; 0 when there
 // is none. Nothing is selected by it.
 int FindSpecialisationLesson(const TimetableData& model, const std::string& teacher, int day, int lesson);

@@ -35,7 +35,7 @@ int Day(const Session& s) { return s.sel.day >= 1 && s.sel.day <= kDays ? s.sel.
 struct Occupant {
     int group = 0;
     int part = 0;
-    const SpecialisationCell* spec = nullptr;
+    const SpecialisationCell* specialisation = nullptr;
     int course = 0;
     bool stranger = false;  // the room table's "* " mark
 };
@@ -295,9 +295,9 @@ Cell RoomCrossCell(const College& m, const DayTablesState& st, const CrossIndex&
     }
     const Occupant& o = index[r][Slot(day, lesson)];
     const std::string mark = st.others == 1 && o.stranger ? "* " : "";
-    if (o.spec) {
+    if (o.specialisation) {
         const std::string course = "Сп-" + std::to_string(o.course);
-        const std::string& teacher = Shown(o.spec->teacher);
+        const std::string& teacher = Shown(o.specialisation->teacher);
         cell.text = st.crossMode == 1 ? mark + course : st.crossMode == 2 ? mark + " " + teacher : mark + course + " - " + teacher;
     } else if (o.group != 0) {
         const std::string& number = m.groups[o.group].number;

@@ -2,13 +2,10 @@
 // its output, its exit code and its errors.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <map>
-#include <cstdio>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include "common/fixtures.h"
 #include "base/cp1251.h"
@@ -20,24 +17,10 @@
 
 namespace {
 
-struct CliRun {
-    int code = -1;
-    std::string out;  // stdout and stderr together, in the order written
-};
+using CliRun = ShellRun;
 
 // Runs urokoset-cli with `args` (already quoted for the shell).
-CliRun Cli(const std::string& args) {
-    CliRun r;
-    const std::string command = std::string("'") + URK_CLI_PATH + "' " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+CliRun Cli(const std::string& args) { return RunShell(std::string("'") + URK_CLI_PATH + "' " + args); }
 
 struct DemoFolder {
     TempFolder dir;

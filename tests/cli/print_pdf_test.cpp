@@ -1,32 +1,12 @@
 // The companion's print command writing PDF files, read back as a user would.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "common/fixtures.h"
 #include "demo/demo.h"
 
 namespace {
-
-struct ShellRun {
-    int code = -1;
-    std::string out;
-};
-
-ShellRun Shell(const std::string& command) {
-    ShellRun r;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 TEST(PrintToPdf, EverySheetKindReadsBackOnItsPaper) {
     TempFolder dir;
@@ -48,10 +28,10 @@ TEST(PrintToPdf, EverySheetKindReadsBackOnItsPaper) {
     };
     for (const Case& c : cases) {
         const std::string pdf = dir.path() + "/out.pdf";
-        const ShellRun made = Shell(cli + c.args + " --pdf '" + pdf + "'");
+        const ShellRun made = RunShell(cli + c.args + " --pdf '" + pdf + "'");
         ASSERT_EQ(made.code, 0) << c.args << ": " << made.out;
-        EXPECT_NE(Shell("pdfinfo '" + pdf + "'").out.find("Page size:       " + c.size), std::string::npos) << c.args;
-        EXPECT_NE(Shell("pdftotext -layout '" + pdf + "' -").out.find(c.text), std::string::npos) << c.args;
+        EXPECT_NE(RunShell("pdfinfo '" + pdf + "'").out.find("Page size:       " + c.size), std::string::npos) << c.args;
+        EXPECT_NE(RunShell("pdftotext -layout '" + pdf + "' -").out.find(c.text), std::string::npos) << c.args;
     }
 }
 
@@ -59,11 +39,11 @@ TEST(PrintToPdf, WhatCannotBePrintedIsNamedAndExitsOne) {
     TempFolder dir;
     WriteDemoCollege(dir.path() + "/college", DemoOptions{});
     const std::string cli = std::string("'") + URK_CLI_PATH + "' --dir '" + dir.path() + "/college' print ";
-    const ShellRun unwritable = Shell(cli + "rooms 1 --pdf '" + dir.path() + "/no/such/folder/x.pdf'");
+    const ShellRun unwritable = RunShell(cli + "rooms 1 --pdf '" + dir.path() + "/no/such/folder/x.pdf'");
     EXPECT_EQ(unwritable.code, 1);
     EXPECT_NE(unwritable.out.find(dir.path() + "/no/such/folder/x.pdf"), std::string::npos) << unwritable.out;
     for (const char* args : {"teachers 9", "groups 99", "extract 999", "text teacher-week Никтов", "posters 1"}) {
-        const ShellRun r = Shell(cli + std::string(args) + " --pdf '" + dir.path() + "/x.pdf'");
+        const ShellRun r = RunShell(cli + std::string(args) + " --pdf '" + dir.path() + "/x.pdf'");
         EXPECT_EQ(r.code, 1) << args;
         EXPECT_NE(r.out.find("print:"), std::string::npos) << args << ": " << r.out;
     }

@@ -1,5 +1,9 @@
 #include "common/fixtures.h"
 
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -53,3 +57,15 @@ namespace {
 // waiting for the disk at each of them would only make the tests slow.
 const UnflushedWrites kTestsDoNotWaitForTheDisk;
 }  // namespace
+
+ShellRun RunShell(const std::string& command) {
+    ShellRun r;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}

@@ -37,5 +37,13 @@ public:
     WriteFaults& operator=(const WriteFaults&) = delete;
 };
 
+// A shell command's exit code and its standard output and error together, in the
+// order written.
+struct ShellRun {
+    int code = -1;
+    std::string out;
+};
+ShellRun RunShell(const std::string& command);
+
 // The names of the files in a folder that are temporaries of an unfinished write.
 std::vector<std::string> TemporariesIn(const std::string& folder);

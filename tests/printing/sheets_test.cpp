@@ -59,11 +59,11 @@ TEST_F(Sheets, TeachersSheetCellsOverlayGroupsSpecialisationAndPractice) {
     EXPECT_TRUE(HasLine(c, 705, 245, 735, 217));
     // One cell of Monday lesson 1: the group, then "Сп-3", then " пр".
     const int group = IndexAt(c, "101", 230, 194);
-    const int spec = IndexAt(c, "Сп-3", 226, 190);
+    const int specialisation = IndexAt(c, "Сп-3", 226, 190);
     const int practice = IndexAt(c, " пр", 229, 193);
     EXPECT_GE(group, 0);
-    EXPECT_LT(group, spec);
-    EXPECT_LT(spec, practice);
+    EXPECT_LT(group, specialisation);
+    EXPECT_LT(specialisation, practice);
 }
 
 TEST_F(Sheets, TeachersSheetTopAndSides) {

@@ -22,11 +22,11 @@ void Paint(QLabel* label, const Cell& c) {
 void Colourise(QLabel* label, Colour colour) { label->setStyleSheet(QString("color: %1;").arg(ToQ(colour).name())); }
 
 // The buttons in three rows of three below the list.
-struct ButtonSpec {
+struct ButtonEntry {
     const char* text;
     const char* hint;
 };
-const ButtonSpec kButtons[] = {
+const ButtonEntry kButtons[] = {
     {"Word - Дисциплины кафедры", "Дисциплины кафедры по группам"},
     {"Word - Тарификация преподавателя", "Тарификация преподавателя в Word"},
     {"Тарификация преподавателя - F8", "Тарификация преподавателя"},
@@ -137,11 +137,11 @@ void DepartmentScreen::LayOut() {
     connect(list_, &DrawnGrid::cellDoubleClicked, this, [this](int row, int column) { DoubleClicked(row, column); });
 
     int i = 0;
-    for (const ButtonSpec& spec : kButtons) {
-        auto* b = new QPushButton(Q(spec.text), this);
+    for (const ButtonEntry& button : kButtons) {
+        auto* b = new QPushButton(Q(button.text), this);
         b->setFont(QFont("Arial", 8, QFont::Bold));
         b->setGeometry(kListLeft + (i % 3) * 288, 540 + (i / 3) * 36, 282, 30);
-        SetHint(b, spec.hint);
+        SetHint(b, button.hint);
         buttons_.push_back(b);
         ++i;
     }
