@@ -39,7 +39,7 @@ int Usage() {
                  "  now                     the running lesson or break by the bell schedule\n"
                  "  week group|teacher|room KEY   the week-table cells of a group, teacher or room\n"
                  "  compose GROUP           automatic composition of the group's whole-group lessons\n"
-                 "  check [--repair]        the timetables against the teachers' occupancy; exit 1 on any\n"
+                 "  check [--repair]        the timetables against the teachers' occupancy, as the rows of show 90; exit 1 on any\n"
                  "                          disagreement; --repair rewrites the codes 3 and 5 first\n"
                  "  extract GROUP           the extract view of a group (as show 6 --group GROUP)\n"
                  "  show SCREEN [--day D] [--lesson L] [--mode M] [--group NUMBER] [--teacher SURNAME]\n"

@@ -18,7 +18,7 @@ const std::vector<ScreenId>& AllScreenIds() {
     static const std::vector<ScreenId> ids = [] {
         std::vector<ScreenId> all;
         for (int n : {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  27,  30,  31,  32,  33,
-                      34,  35,  51,  77,  102, 103, 104, 151, 201, 202, 203, 204, 251, 301, 302, 400,
+                      34,  35,  51,  77,  90,  102, 103, 104, 151, 201, 202, 203, 204, 251, 301, 302, 400,
                       401, 402, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419, 601, 801, 806})
             all.push_back(static_cast<ScreenId>(n));
         return all;

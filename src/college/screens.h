@@ -34,6 +34,7 @@ enum class ScreenId : int {
     kAnalysisGroup = 35,
     kSpecialisation = 51,
     kTeacherComposition = 77,
+    kCheck = 90,
     kWeekTeacher = 102,
     kWeekRoom = 103,
     kWeekGroup = 104,

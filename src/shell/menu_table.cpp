@@ -23,6 +23,7 @@ const std::vector<MenuItem> kItems = {
     {"Файл", "Еще один семестр", "", S::kNone, C::Catalog4, true},
     {"Файл", "", "", S::kNone, C::ShowScreen, false},
     {"Файл", "Выход", "Ctrl+F12", S::kNone, C::Exit, false},
+    {"Правка", "Проверка расписания", "Ctrl+K", S::kCheck, C::ShowScreen, false},
 
     {"Вид", "Главное меню", "F1", S::kMainMenu, C::MainMenu, false},
     {"Вид", "", "", S::kNone, C::ShowScreen, false},
@@ -104,7 +105,7 @@ const std::vector<MenuItem> kItems = {
     {"Изменения", "Изменение выписки по группе", "", S::kExtractEdit, C::ShowScreen, false},
     {"Изменения", "Изменения специализации", "", S::kSpecialisation, C::SpecialisationEditing, false},
     {"Изменения", "", "", S::kNone, C::ShowScreen, false},
-    {"Изменения", "Проверка расписания и занятости преподавателей", "", S::kNone, C::CheckSemester, false},
+    {"Изменения", "Проверка расписания и занятости преподавателей", "", S::kCheck, C::ShowScreen, false},
 
     {"Автомат", "Показ ограничителей - первого и последнего уроков", "", S::kGroupComposition, C::LimitsShown, true},
     {"Автомат", "Переключение формы отображения ограничителей", "", S::kNone, C::LimitsForm, false},

@@ -19,7 +19,6 @@ enum class MenuCommand {
     NowPresent, NowLesson,  // screen 5 in mode "Сейчас" / "Урок..."
     ExtractPrompt,          // AskExtractGroup()
     SpecialisationEditing,  // screen 51 in editing mode
-    CheckSemester,          // the timetables against the teachers' occupancy
     // "Печать"
     TeacherSheet1, TeacherSheet2, TeacherSheet3, TeacherSheet4,
     TeacherSheet5, TeacherSheet6, TeacherSheet7, TeacherSheet8,

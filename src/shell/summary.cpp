@@ -3,7 +3,6 @@
 #include "extracts/extracts.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
-#include "timetable/consistency.h"
 #include "timetable/timetable.h"
 
 std::vector<std::string> SummaryLines(const College& model, const Session& session, const Clock& clock) {
@@ -29,31 +28,4 @@ std::vector<std::string> SummaryLines(const College& model, const Session& sessi
     // The main menu's caption after start-up, with the lesson running at the clock's moment.
     lines.push_back("caption: " + CaptionFor(model, session, ScreenId::kMainMenu, PresentMoment(model, session, clock)));
     return lines;
-}
-
-namespace {
-
-// At most `shown` lines, then how many more there are.
-std::string Listed(const std::vector<std::string>& lines, size_t shown) {
-    std::string text;
-    for (size_t i = 0; i < lines.size() && i < shown; ++i) text += lines[i] + "\n";
-    if (lines.size() > shown) text += "… и ещё " + std::to_string(lines.size() - shown) + "\n";
-    return text;
-}
-
-}  // namespace
-
-void CheckSemesterCommand(College& model, Dialogs& dialogs) {
-    const std::vector<std::string> found = CheckSemester(model);
-    if (found.empty()) {
-        dialogs.Message("Расписание и занятость преподавателей согласованы.");
-        return;
-    }
-    dialogs.Message("Найдено расхождений: " + std::to_string(found.size()) + "\n\n" + Listed(found, 30));
-    if (!dialogs.Confirm("Проверка расписания", "Исправить коды занятости 3 и 5 по расписанию и специализациям?"))
-        return;
-    const std::vector<std::string> changed = RepairOccupancy(model);
-    dialogs.Message(changed.empty() ? std::string("Коды занятости не изменены.")
-                                    : "Изменено кодов: " + std::to_string(changed.size()) + "\n\n" +
-                                          Listed(changed, 30));
 }

@@ -10,11 +10,19 @@
 
 namespace {
 
+// A lesson somewhere: a group's timetable entry or a specialisation cell.
+struct Place {
+    std::string text;   // "группа 101 (Сольфеджио)", "специализация Фортепиано 2 курс"
+    std::string where;  // "101", "Фортепиано 2 курс"
+    int group = 0, specialisation = 0;
+    std::string teacher;  // the entry's teacher as written
+};
+
 // What stands at one lesson of one teacher.
 struct Expected {
-    std::vector<std::string> places;  // "группа 101 (Сольфеджио)", "специализация ..."
-    bool lesson = false;              // a timetable entry
-    bool specialisation = false;      // a specialisation cell
+    std::vector<Place> places;
+    bool lesson = false;          // a timetable entry
+    bool specialisation = false;  // a specialisation cell
 };
 
 using Key = std::pair<TeacherPosition, int>;  // teacher, day * 100 + lesson
@@ -29,8 +37,16 @@ using ExpectedMap = std::map<Key, Expected, KeyLess>;
 
 bool NamesNobody(const std::string& teacher) { return teacher == "-" || teacher == kUnknownTeacher; }
 
-std::string SpecialisationName(const Specialisation& s) {
-    return "специализация " + s.division + " " + std::to_string(s.course) + " курс";
+std::string SpecialisationWhere(const Specialisation& s) { return s.division + " " + std::to_string(s.course) + " курс"; }
+
+Place GroupPlace(const TimetableData& model, int g, const LessonEntry& e) {
+    const std::string& number = model.groups[g].number;
+    return {"группа " + number + " (" + e.discipline + ")", number, g, 0, e.teacher};
+}
+
+Place SpecialisationPlace(const TimetableData& model, int s, const SpecialisationCell& c) {
+    const std::string where = SpecialisationWhere(model.specialisations[s]);
+    return {"специализация " + where, where, 0, s, c.teacher};
 }
 
 // Every lesson of a listed teacher, from the timetables and the specialisations.
@@ -47,29 +63,34 @@ ExpectedMap ExpectedLessons(const TimetableData& model) {
                     if (!t) continue;
                     Expected& x = expected[{t, d * 100 + l}];
                     x.lesson = true;
-                    x.places.push_back("группа " + model.groups[g].number + " (" + e.discipline + ")");
+                    x.places.push_back(GroupPlace(model, g, e));
                 }
-    for (const Specialisation& s : model.specialisations)
-        for (int v = 1; v <= s.variants; ++v)
-            for (int h = 1; h <= s.hours; ++h) {
-                const SpecialisationCell& c = s.cell(v, h);
+    for (int s = 1; s <= model.specialisations.size(); ++s) {
+        const Specialisation& sp = model.specialisations[s];
+        for (int v = 1; v <= sp.variants; ++v)
+            for (int h = 1; h <= sp.hours; ++h) {
+                const SpecialisationCell& c = sp.cell(v, h);
                 if (!c.placed() || NamesNobody(c.teacher)) continue;
                 const TeacherPosition t = FindTeacher(model, c.teacher);
                 if (!t) continue;
-                Expected& x = expected[{t, s.day * 100 + c.lesson}];
+                Expected& x = expected[{t, sp.day * 100 + c.lesson}];
                 x.specialisation = true;
-                x.places.push_back(SpecialisationName(s));
+                x.places.push_back(SpecialisationPlace(model, s, c));
             }
+    }
     return expected;
 }
 
-std::string Joined(const std::vector<std::string>& parts) {
+// The places after the first, joined.
+std::string Rest(const std::vector<Place>& places) {
     std::string text;
-    for (const std::string& p : parts) text += (text.empty() ? "" : ", ") + p;
+    for (size_t i = 1; i < places.size(); ++i) text += (text.empty() ? "" : ", ") + places[i].text;
     return text;
 }
 
 std::string Slot(int day, int lesson) { return std::string(kDayNames[day]) + ", " + std::to_string(lesson) + " урок"; }
+
+std::string CodeText(Occupancy code) { return "занятость: код " + std::string(1, static_cast<char>(code)); }
 
 // The code a teacher's lesson should carry, or Free for none.
 Occupancy CodeFor(const ExpectedMap& expected, TeacherPosition t, int day, int lesson) {
@@ -78,10 +99,22 @@ Occupancy CodeFor(const ExpectedMap& expected, TeacherPosition t, int day, int l
     return it->second.lesson ? Occupancy::Lesson : Occupancy::Specialisation;
 }
 
+Finding At(FindingKind kind, int day, int lesson, const Place& place) {
+    Finding f;
+    f.kind = kind;
+    f.day = day;
+    f.lesson = lesson;
+    f.where = place.where;
+    f.first = place.text;
+    f.group = place.group;
+    f.specialisation = place.specialisation;
+    return f;
+}
+
 }  // namespace
 
-std::vector<std::string> CheckSemester(const TimetableData& model) {
-    std::vector<std::string> found;
+std::vector<Finding> FindDisagreements(const TimetableData& model) {
+    std::vector<Finding> found;
     const ExpectedMap expected = ExpectedLessons(model);
     for (int d = 1; d <= model.departments.size(); ++d)
         for (int t = 1; t <= model.departments[d].teachers.size(); ++t) {
@@ -89,46 +122,93 @@ std::vector<std::string> CheckSemester(const TimetableData& model) {
             for (int day = 1; day <= kDays; ++day)
                 for (int l = 1; l <= kLessons; ++l) {
                     const Occupancy code = OccupancyAt(teacher, day, l);
-                    const char shown = static_cast<char>(code);
                     auto it = expected.find({{d, t}, day * 100 + l});
-                    const std::string who = teacher.displayName + ": " + Slot(day, l) + " — ";
                     if (it == expected.end()) {
-                        if (code == Occupancy::Lesson)
-                            found.push_back(who + "в занятости код 3, а урока в расписании нет");
-                        if (code == Occupancy::Specialisation)
-                            found.push_back(who + "в занятости код 5, а урока специализации нет");
+                        if (code != Occupancy::Lesson && code != Occupancy::Specialisation) continue;
+                        Finding f = At(FindingKind::CodeWithoutLesson, day, l, Place{});
+                        f.first = CodeText(code);
+                        f.second = code == Occupancy::Lesson ? "расписание: урока нет" : "специализация: урока нет";
+                        f.teacher = teacher.displayName;
+                        f.teacherAt = {d, t};
+                        found.push_back(f);
                         continue;
                     }
                     const Expected& x = it->second;
                     const Occupancy want = x.lesson ? Occupancy::Lesson : Occupancy::Specialisation;
-                    if (code != want)
-                        found.push_back(who + Joined(x.places) + ", а в занятости код " + std::string(1, shown));
-                    if (x.places.size() > 1) found.push_back(who + "в двух местах сразу: " + Joined(x.places));
+                    // A specialisation lesson beside a timetable lesson opens the timetable's.
+                    const Place& first = x.places.front();
+                    if (code != want) {
+                        Finding f = At(FindingKind::LessonWithoutCode, day, l, first);
+                        f.second = CodeText(code);
+                        f.teacher = teacher.displayName;
+                        f.teacherAt = {d, t};
+                        found.push_back(f);
+                    }
+                    if (x.places.size() > 1) {
+                        Finding f = At(FindingKind::TeacherTwice, day, l, first);
+                        f.second = Rest(x.places);
+                        f.teacher = teacher.displayName;
+                        f.teacherAt = {d, t};
+                        found.push_back(f);
+                    }
                 }
         }
     // A room in two places: every entry and specialisation cell with a room.
     for (int day = 1; day <= kDays; ++day)
         for (int l = 1; l <= kLessons; ++l) {
-            std::map<std::string, std::vector<std::string>> rooms;
+            std::map<std::string, std::vector<Place>> rooms;
             const int groups = std::min(model.groups.size(), model.timetables.size());
             for (int g = 1; g <= groups; ++g)
                 for (int p = 1; p <= 3; ++p) {
                     const LessonEntry& e = model.timetables[g].at(day, l).part(p);
-                    if (!e.empty() && e.room != "-") rooms[e.room].push_back("группа " + model.groups[g].number);
+                    if (!e.empty() && e.room != "-") rooms[e.room].push_back(GroupPlace(model, g, e));
                 }
-            for (const Specialisation& s : model.specialisations) {
-                if (s.day != day) continue;
-                for (int v = 1; v <= s.variants; ++v)
-                    for (int h = 1; h <= s.hours; ++h) {
-                        const SpecialisationCell& c = s.cell(v, h);
-                        if (c.lesson == l && c.room != "-") rooms[c.room].push_back(SpecialisationName(s));
+            for (int s = 1; s <= model.specialisations.size(); ++s) {
+                const Specialisation& sp = model.specialisations[s];
+                if (sp.day != day) continue;
+                for (int v = 1; v <= sp.variants; ++v)
+                    for (int h = 1; h <= sp.hours; ++h) {
+                        const SpecialisationCell& c = sp.cell(v, h);
+                        if (c.lesson == l && c.room != "-") rooms[c.room].push_back(SpecialisationPlace(model, s, c));
                     }
             }
-            for (const auto& [room, places] : rooms)
-                if (places.size() > 1)
-                    found.push_back("Аудитория " + room + ": " + Slot(day, l) + " — занята дважды: " + Joined(places));
+            for (const auto& [room, places] : rooms) {
+                if (places.size() < 2) continue;
+                Finding f = At(FindingKind::RoomTwice, day, l, places.front());
+                f.room = room;
+                f.second = Rest(places);
+                const std::string& surname = places.front().teacher;
+                const TeacherPosition t = NamesNobody(surname) ? TeacherPosition{} : FindTeacher(model, surname);
+                f.teacher = t ? model.departments[t.department].teachers[t.teacher].displayName
+                              : NamesNobody(surname) ? std::string() : surname;
+                f.teacherAt = t;
+                found.push_back(f);
+            }
         }
     return found;
+}
+
+std::array<std::string, kFindingColumns> FindingRow(const Finding& f) {
+    std::string kind;
+    switch (f.kind) {
+        case FindingKind::TeacherTwice: kind = "преподаватель в двух местах"; break;
+        case FindingKind::RoomTwice: kind = "аудитория " + f.room + " в двух местах"; break;
+        case FindingKind::CodeWithoutLesson: kind = "код занятости без урока"; break;
+        case FindingKind::LessonWithoutCode: kind = "урок без кода занятости"; break;
+    }
+    const std::string day = f.day >= 1 && f.day <= kDays ? kDayNames[f.day] : "";
+    return {kind, f.teacher, day, std::to_string(f.lesson), f.where, f.first, f.second};
+}
+
+std::vector<std::string> CheckSemester(const TimetableData& model) {
+    std::vector<std::string> lines;
+    for (const Finding& f : FindDisagreements(model)) {
+        const auto row = FindingRow(f);
+        std::string line = row[0];
+        for (int c = 1; c < kFindingColumns; ++c) line += "\t" + row[c];
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 std::vector<std::string> RepairOccupancy(TimetableData& model) {
@@ -159,6 +239,7 @@ std::vector<std::string> RepairOccupancy(TimetableData& model) {
                 }
             if (any) changed.push_back({{d, t}, before});
         }
+    if (changed.empty()) return changes;
     // Every week is written, or none and the codes are as they were.
     try {
         FileBatch batch;

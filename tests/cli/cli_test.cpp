@@ -4,15 +4,18 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 
+#include "common/findings.h"
 #include "common/fixtures.h"
 #include "base/cp1251.h"
 #include "base/files.h"
 #include "demo/demo.h"
 #include "platform/clock.h"
 #include "shell/startup.h"
+#include "timetable/consistency.h"
 #include "views/day_tables.h"
 
 namespace {
@@ -85,13 +88,42 @@ TEST(Companion, ComposePrintsEachLessonAndCheckFindsAHandEdit) {
     WriteLines(zan, lines);
     const CliRun found = Cli(demo.Dir() + "check");
     EXPECT_EQ(found.code, 1);
-    EXPECT_NE(found.out.find("Абрикосов К.Д.: Четверг, " + std::to_string(at + 1) + " урок — группа "),
+    EXPECT_NE(found.out.find("урок без кода занятости\tАбрикосов К.Д.\tЧетверг\t" + std::to_string(at + 1) + "\t"),
               std::string::npos)
         << found.out;
     const CliRun repaired = Cli(demo.Dir() + "check --repair");
     EXPECT_EQ(repaired.code, 0) << repaired.out;
     EXPECT_NE(repaired.out.find("исправлено: Абрикосов К.Д.: Четверг"), std::string::npos);
     EXPECT_EQ(ReadLines(zan)[4][at], '3');
+}
+
+// `check` prints the rows of the check screen (`show 90`) in its order: one row
+// of each kind of disagreement, made in the files.
+TEST(Companion, CheckPrintsTheRowsThatTheCheckScreenShows) {
+    DemoFolder demo;
+    const CliRun agreeing = Cli(demo.Dir() + "show 90");
+    EXPECT_NE(agreeing.out.find("\nРасхождений нет\t\t\t\t\t\t\n"), std::string::npos) << agreeing.out;
+    {
+        auto college = std::make_unique<College>();
+        Session session;
+        RunStartup(*college, session, demo.dir.path(), FixedClock(DateTime{}));
+        MakeOneFindingOfEachKind(*college);
+    }
+    const CliRun check = Cli(demo.Dir() + "check");
+    EXPECT_EQ(check.code, 1);
+    const CliRun shown = Cli(demo.Dir() + "show 90");
+    ASSERT_EQ(shown.code, 0) << shown.out;
+    const std::string heading = "# Расхождения\nРасхождение\tПреподаватель\tДень\tУрок\tГруппа\tПервое место\tВторое место\n";
+    EXPECT_EQ(shown.out.substr(0, heading.size() + check.out.size()), heading + check.out);
+    EXPECT_NE(shown.out.find("\nsummary: Найдено расхождений: 4\n"), std::string::npos) << shown.out;
+    // One row of each kind: the teacher's in lesson order, then the room's.
+    std::vector<std::string> kinds;
+    for (size_t at = 0; at < check.out.size(); at = check.out.find('\n', at) + 1)
+        kinds.push_back(check.out.substr(at, check.out.find('\t', at) - at));
+    ASSERT_EQ(kinds.size(), 4u) << check.out;
+    EXPECT_EQ(std::set<std::string>(kinds.begin(), kinds.begin() + 3),
+              (std::set<std::string>{"урок без кода занятости", "преподаватель в двух местах", "код занятости без урока"}));
+    EXPECT_EQ(kinds[3].rfind("аудитория ", 0), 0u) << kinds[3];
 }
 
 // Every byte of every extract file, by name.

@@ -33,11 +33,18 @@ TEST(SemesterCheck, EveryKindOfDisagreementIsNamed) {
     SetOccupancy(c.T("Петров"), 4, 2, Occupancy::Avoid);
     c.Put(2, 5, 1, 1, "Ритмика", "Сидоров", "-");                // in no department list: not checked
     EXPECT_EQ(CheckSemester(c.m()),
-              (Lines{"Иванова А.А.: Понедельник, 1 урок — группа 101 (Хор), а в занятости код 0",
-                     "Петров А.А.: Вторник, 3 урок — в занятости код 3, а урока в расписании нет",
-                     "Петров А.А.: Четверг, 2 урок — группа 102 (Сольфеджио), группа 102 (Сольфеджио), а в занятости код 4",
-                     "Петров А.А.: Четверг, 2 урок — в двух местах сразу: группа 102 (Сольфеджио), группа 102 (Сольфеджио)",
-                     "Аудитория 12: Четверг, 2 урок — занята дважды: группа 102, группа 102"}));
+              (Lines{"урок без кода занятости\tИванова А.А.\tПонедельник\t1\t101\tгруппа 101 (Хор)\tзанятость: код 0",
+                     "код занятости без урока\tПетров А.А.\tВторник\t3\t\tзанятость: код 3\tрасписание: урока нет",
+                     "урок без кода занятости\tПетров А.А.\tЧетверг\t2\t102\tгруппа 102 (Сольфеджио)\tзанятость: код 4",
+                     "преподаватель в двух местах\tПетров А.А.\tЧетверг\t2\t102\tгруппа 102 (Сольфеджио)\tгруппа 102 (Сольфеджио)",
+                     "аудитория 12 в двух местах\tПетров А.А.\tЧетверг\t2\t102\tгруппа 102 (Сольфеджио)\tгруппа 102 (Сольфеджио)"}));
+    // Where each is mended: the lesson's group, else the teacher's week.
+    const std::vector<Finding> found = FindDisagreements(c.m());
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_EQ(found[1].group, 0);
+    EXPECT_EQ(found[1].teacherAt.teacher, 2);
+    for (int i : {0, 2, 3, 4}) EXPECT_EQ(found[i].group, i == 0 ? 1 : 2) << i;
+    EXPECT_EQ(found[4].kind, FindingKind::RoomTwice);
 }
 
 TEST(SemesterCheck, SpecialisationLessonsWantCodeFive) {
@@ -50,8 +57,9 @@ TEST(SemesterCheck, SpecialisationLessonsWantCodeFive) {
     c.m().specialisations.push_back(s);
     SetOccupancy(c.T("Иванова"), 3, 5, Occupancy::Specialisation);
     EXPECT_EQ(CheckSemester(c.m()),
-              (Lines{"Иванова А.А.: Среда, 5 урок — в занятости код 5, а урока специализации нет",
-                     "Петров А.А.: Среда, 4 урок — специализация Фортепиано 2 курс, а в занятости код 0"}));
+              (Lines{"код занятости без урока\tИванова А.А.\tСреда\t5\t\tзанятость: код 5\tспециализация: урока нет",
+                     "урок без кода занятости\tПетров А.А.\tСреда\t4\tФортепиано 2 курс\tспециализация Фортепиано 2 курс\tзанятость: код 0"}));
+    EXPECT_EQ(FindDisagreements(c.m())[1].specialisation, 1);
 }
 
 TEST(SemesterCheck, RepairRewritesOnlyCodesThreeAndFiveAndWritesTheWeekFiles) {

@@ -76,10 +76,6 @@ void MainWindow::AddOwnCommands() {
     AddCommand(C::Exit, [this] { Exit(); });
     AddCommand(C::MainMenu, [this] { ::ShowMainMenu(*this); });
     AddCommand(C::ExtractPrompt, [this] { AskExtractGroup(app_.college, app_.session, app_.dialogs, *this); });
-    AddCommand(C::CheckSemester, [this] {
-        CheckSemesterCommand(app_.college, app_.dialogs);
-        Redraw();
-    });
     AddCommand(C::Hints, [this] {
         OptionCommand(app_.college, app_.session, *this, DisplayOption::Hints);
         ApplyHints(this, app_.session.options.hints);
