@@ -5,6 +5,7 @@
 #include "college/college.h"
 #include "college/current.h"
 #include "college/session.h"
+#include "base/files.h"
 #include "timetable/placement.h"
 
 namespace {
@@ -51,6 +52,8 @@ bool IsRefusal(CompositionStatus s) {
         case kStatusSub2Complete:
         case kStatusLessonTaken:
         case kStatusTeacherBusy:
+        case kStatusMoveTaken:
+        case kStatusMoveTeacherBusy:
         case kStatusRoomOccupied:
         case kStatusRoomTooSmall: return true;
         default: return false;
@@ -100,6 +103,17 @@ std::string AutomaticRoom(College& m, Session& session, TeacherPosition teacher,
     const int own = OwnRoom(m, m.departments[teacher.department].teachers[teacher.teacher]);
     if (!SelectRoom(session, own) || !RoomFreeAt(m, own, day, lesson)) return current;
     return m.rooms[own].number;
+}
+
+// A part of a lesson can take a new entry only where its own entry and the whole
+// group's are empty; the whole group needs all three empty.
+bool Taken(const LessonCell& cell, int part) {
+    return part == kPartGroup ? !cell.group.empty() || !cell.sub1.empty() || !cell.sub2.empty()
+                              : !cell.group.empty() || !cell.part(part).empty();
+}
+
+bool Busy(const College& m, TeacherPosition t, int day, int lesson) {
+    return t && OccupancyAt(m.departments[t.department].teachers[t.teacher], day, lesson) != Occupancy::Free;
 }
 
 std::string EntryText(const LessonEntry& e) { return e.discipline + " - " + e.teacher + " - ауд. " + e.room; }
@@ -214,9 +228,7 @@ void PlaceAt(College& m, Session& session, int day, int lesson, int column) {
     const std::string& teacher =
         part == kPartGroup ? x->teacherGroup : part == kPartSub1 ? x->teacherSub1 : x->teacherSub2;
     LessonCell& cell = Slot(m, session, day, lesson);
-    const bool taken = part == kPartGroup ? !cell.group.empty() || !cell.sub1.empty() || !cell.sub2.empty()
-                                          : !cell.group.empty() || !cell.part(part).empty();
-    if (taken) {
+    if (Taken(cell, part)) {
         st.status = kStatusLessonTaken;
         return;
     }
@@ -226,7 +238,7 @@ void PlaceAt(College& m, Session& session, int day, int lesson, int column) {
         st.status = kStatusIdle;
         return;
     }
-    if (OccupancyAt(m.departments[found.department].teachers[found.teacher], day, lesson) != Occupancy::Free) {
+    if (Busy(m, found, day, lesson)) {
         st.status = kStatusTeacherBusy;
         return;
     }
@@ -246,6 +258,81 @@ void RemoveAt(College& m, Session& session, int day, int lesson, int column) {
     SelectTeacher(session, teacher);
     RemoveLesson(m, {session.sel.group, day, lesson, part}, teacher);
     st.status = kStatusRemoved;
+}
+
+// ---------------------------------------------------------------- dragging
+
+int DraggedLessonPart(const College& m, const Session& session, int day, int lesson, int column, bool rightHalf) {
+    if (!HasGroup(m, session) || !ValidSlot(day, lesson) || column < 1 || column > 3) return 0;
+    const LessonCell& cell = Slot(m, session, day, lesson);
+    if (!cell.group.empty()) return kPartGroup;
+    if (!cell.sub1.empty() && !cell.sub2.empty()) return rightHalf ? kPartSub2 : kPartSub1;
+    if (!cell.sub1.empty()) return kPartSub1;
+    if (!cell.sub2.empty()) return kPartSub2;
+    return 0;
+}
+
+std::string DropRefusal(const College& m, const Session& session, int fromDay, int fromLesson, int part, int day,
+                        int lesson) {
+    if (!HasGroup(m, session) || !ValidSlot(day, lesson)) return "";
+    if (part != 0 && fromDay == day && fromLesson == lesson) return "";
+    if (IsSpecialisationLesson(m, session, day, lesson)) return "Урок специализации";
+    std::string teacher;
+    if (part == 0) {
+        const CompositionStatus status = session.Get<CompositionState>().status;
+        const ExtractLine* x = SelectedLine(m, session);
+        if (!IsPlacing(status) || x == nullptr) return "";
+        part = status == kStatusPlaceGroup ? kPartGroup : status == kStatusPlaceSub1 ? kPartSub1 : kPartSub2;
+        teacher = part == kPartGroup ? x->teacherGroup : part == kPartSub1 ? x->teacherSub1 : x->teacherSub2;
+    } else {
+        if (!ValidSlot(fromDay, fromLesson)) return "";
+        teacher = Slot(m, session, fromDay, fromLesson).part(part).teacher;
+    }
+    if (Taken(Slot(m, session, day, lesson), part)) return "Этот урок уже занят!";
+    if (Busy(m, FindTeacher(m, teacher), day, lesson)) return "Преподаватель в это время занят!";
+    return "";
+}
+
+void MoveLessonTo(College& m, Session& session, int fromDay, int fromLesson, int part, int day, int lesson) {
+    CompositionState& st = State(session);
+    st.status = kStatusIdle;
+    if (!HasGroup(m, session) || !ValidSlot(fromDay, fromLesson) || !ValidSlot(day, lesson)) return;
+    if (part < kPartGroup || part > kPartSub2 || (fromDay == day && fromLesson == lesson)) return;
+    const LessonEntry moved = Slot(m, session, fromDay, fromLesson).part(part);
+    if (moved.empty()) return;
+    st.movedDiscipline = moved.discipline;
+    st.movedTeacher = moved.teacher;
+    if (IsSpecialisationLesson(m, session, day, lesson)) return;
+    if (Taken(Slot(m, session, day, lesson), part)) {
+        st.status = kStatusMoveTaken;
+        return;
+    }
+    const TeacherPosition teacher = FindTeacher(m, moved.teacher);
+    SelectTeacher(session, teacher);
+    if (Busy(m, teacher, day, lesson)) {
+        st.status = kStatusMoveTeacherBusy;
+        return;
+    }
+    // The room goes along where it is free then (a room outside the list always);
+    // else the placing's own rule gives the teacher's room or none.
+    const int room = RoomPosition(m, moved.room);
+    const bool keepRoom = moved.room != "-" && (room == 0 || RoomFreeAt(m, room, day, lesson));
+    const std::string newRoom = keepRoom ? moved.room : AutomaticRoom(m, session, teacher, day, lesson, "-");
+    const int g = session.sel.group;
+    const GroupTimetable timetableBefore = m.timetables[g];
+    Teacher* t = teacher ? &m.departments[teacher.department].teachers[teacher.teacher] : nullptr;
+    const auto occupancyBefore = t ? t->occupancy : decltype(t->occupancy){};
+    try {
+        FileBatch batch;
+        RemoveLesson(m, {g, fromDay, fromLesson, part}, teacher);
+        PlaceLesson(m, {g, day, lesson, part}, LessonEntry{moved.discipline, moved.teacher, newRoom}, teacher);
+        batch.Commit();
+    } catch (...) {
+        m.timetables[g] = timetableBefore;
+        if (t) t->occupancy = occupancyBefore;
+        throw;
+    }
+    st.status = kStatusPlaced;
 }
 
 // ---------------------------------------------------------------- rooms
@@ -409,6 +496,12 @@ StatusTexts CompositionStatusTexts(const College& m, const Session& session, Com
             case kStatusRoomTooSmall: L[2] = "Группа не поместится в эту аудиторию!"; break;
             default: break;
         }
+        return t;
+    }
+    if (status == kStatusMoveTaken || status == kStatusMoveTeacherBusy) {
+        L = {st.movedDiscipline + " - " + st.movedTeacher, "Перенос урока",
+             status == kStatusMoveTaken ? "Этот урок уже занят!" : "Преподаватель в это время занят!"};
+        t.caption = L[0];
         return t;
     }
     const ExtractLine* x = SelectedLine(m, session);

@@ -28,6 +28,8 @@ enum CompositionStatus : int {
     kStatusPlaced = 11,
     kStatusTeacherBusy = 12,
     kStatusRemoved = 13,
+    kStatusMoveTaken = 14,       // a dragged lesson refused: the lesson it was dropped on is taken
+    kStatusMoveTeacherBusy = 15, // ... its teacher is busy then
     kStatusLessonChosen = 101,
     kStatusRoomForGroup = 102,
     kStatusRoomOccupied = 103,
@@ -51,6 +53,7 @@ struct CompositionState {
     int limitsForm = 1;          // 1 filled cell, 2 small circle
     int completeColour = 1;      // 1 the free colour, 2 silver
     int autoRoom = 1;            // 1 on: heads of rooms get their own room
+    std::string movedDiscipline, movedTeacher;  // the lesson of the last move, for its texts
     // What the last redraw shows: the code, the three status lines and the text the
     // window caption repeats ("" keeps the screen's own caption).
     CompositionStatus shownStatus = kStatusIdle;
@@ -69,6 +72,19 @@ ScreenId SelectExtractLine(College& model, Session& session, int line, int colum
 void PlaceAt(College& model, Session& session, int day, int lesson, int column);
 // A double click: column 2 removes subgroup 1, 3 the whole group, 4 subgroup 2.
 void RemoveAt(College& model, Session& session, int day, int lesson, int column);
+// Dragging: the part of the lesson at (day, lesson) that a drag from `column`
+// takes: the whole group's, else the subgroup filled, else, with both filled,
+// subgroup 1 from the left half of the cell and 2 from the right; 0 for none.
+int DraggedLessonPart(const College& model, const Session& session, int day, int lesson, int column, bool rightHalf);
+// What a drop at (day, lesson) would be refused with ("" when it would be placed):
+// of the lesson `part` at (fromDay, fromLesson), or with part 0 of the selected
+// line in the placing mode its choice set.
+std::string DropRefusal(const College& model, const Session& session, int fromDay, int fromLesson, int part, int day,
+                        int lesson);
+// A placed lesson dropped on (day, lesson): removed and placed again as one change
+// by the rules of placing its part, keeping its room where that is free then;
+// refused as a whole (codes 14, 15; nothing written) where the placing would be.
+void MoveLessonTo(College& model, Session& session, int fromDay, int fromLesson, int part, int day, int lesson);
 void BeginRoomChoice(College& model, Session& session, int part);
 void RemoveRoom(College& model, Session& session, int part);
 // A click on room `room` (position in the room list).

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "college/college.h"
 #include "college/session.h"
+#include "base/files.h"
 #include "timetable/placement.h"
 
 namespace {
@@ -69,6 +70,32 @@ void AddLine(TeacherComposition& tc, const ExtractLine& line, int group, int par
     e.hours = hours;
     e.hoursText = std::move(text);
     tc.lines.push_back(std::move(e));
+}
+
+// Why the teacher's lesson cannot go into `part` (1 group, 2 sub1, 3 sub2) of
+// group `g` at (day, lesson); "" when it can.
+std::string PlacingRefusal(const College& m, const Teacher& teacher, int g, int part, int day, int lesson) {
+    if (m.groups[g].practiceDay == day) return "День педпрактики группы " + m.groups[g].number;
+    if (g <= kMaxGroups && m.specialisationDay[g] == day) return "День специализации группы " + m.groups[g].number;
+    const LessonCell& cell = m.timetables[g].at(day, lesson);
+    const bool free = part == 1   ? cell.group.empty() && cell.sub1.empty() && cell.sub2.empty()
+                      : part == 2 ? cell.group.empty() && cell.sub1.empty()
+                                  : cell.group.empty() && cell.sub2.empty();
+    if (!free) return "Этот урок уже занят!";
+    if (OccupancyAt(teacher, day, lesson) != Occupancy::Free) return "Преподаватель в это время занят!";
+    return "";
+}
+
+// The teacher's own room when the automatic room is on and it is free at (day,
+// lesson), else `room`. The occupancy is recomputed here so that a room taken
+// since the last redraw of another screen is never given twice.
+std::string OwnRoomIfFree(College& m, Session& session, const Teacher& teacher, int day, int lesson,
+                          const std::string& room) {
+    if (session.Get<CompositionState>().autoRoom != 1 || teacher.room == "-") return room;
+    ComputeRoomOccupancy(m);
+    const int own = OwnRoom(m, teacher);
+    if (SelectRoom(session, own) && RoomFreeAt(m, own, day, lesson)) return m.rooms[own].number;
+    return room;
 }
 
 void Rebuild(College& m, Session& session) {
@@ -290,22 +317,11 @@ bool PlaceTeacherLesson(College& model, Session& session, int day, int lesson) {
     Teacher* teacher = CurrentTeacher(model, session);
     if (tc.mode < 2 || tc.mode > 4 || !selected || !teacher || !ValidSlot(day, lesson)) return false;
     const int g = selected->group;
-    if (model.groups[g].practiceDay == day || model.specialisationDay[g] == day) return false;
+    if (!PlacingRefusal(model, *teacher, g, tc.mode - 1, day, lesson).empty()) return false;
     LessonCell& cell = model.timetables[g].at(day, lesson);
-    const bool free = tc.mode == 2   ? cell.group.empty() && cell.sub1.empty() && cell.sub2.empty()
-                      : tc.mode == 3 ? cell.group.empty() && cell.sub1.empty()
-                                     : cell.group.empty() && cell.sub2.empty();
-    if (!free || OccupancyAt(*teacher, day, lesson) != Occupancy::Free) return false;
-
     const TeacherPosition at{session.sel.department, session.sel.teacher};
     LessonEntry entry{selected->discipline, teacher->surname, cell.part(tc.mode - 1).room};
-    if (session.Get<CompositionState>().autoRoom == 1 && teacher->room != "-") {
-        // The occupancy is recomputed here so that a room taken since the last
-        // redraw of another screen is never given twice.
-        ComputeRoomOccupancy(model);
-        const int own = OwnRoom(model, *teacher);
-        if (SelectRoom(session, own) && RoomFreeAt(model, own, day, lesson)) entry.room = model.rooms[own].number;
-    }
+    entry.room = OwnRoomIfFree(model, session, *teacher, day, lesson, entry.room);
     PlaceLesson(model, {g, day, lesson, tc.mode - 1}, entry, at);
     tc.mode = 0;
     Rebuild(model, session);
@@ -327,6 +343,61 @@ bool RemoveTeacherLesson(College& model, Session& session, int day, int lesson) 
         }
     }
     return false;
+}
+
+// ---------------------------------------------------------------- dragging
+
+bool TeacherLessonShownAt(const College& model, const Session& session, int day, int lesson) {
+    const Teacher* teacher = CurrentTeacher(model, session);
+    return teacher && ValidSlot(day, lesson) && TeacherLessonAt(model, session, teacher->surname, day, lesson).entry;
+}
+
+std::string TeacherDropRefusal(const College& model, const Session& session, int fromDay, int fromLesson, int day,
+                               int lesson) {
+    const Teacher* teacher = CurrentTeacher(model, session);
+    if (!teacher || !ValidSlot(day, lesson)) return "";
+    if (fromDay == 0) {
+        const TeacherComposition& tc = session.Get<TeacherComposition>();
+        const TeacherLine* selected = SelectedLine(model, session);
+        if (tc.mode < 2 || tc.mode > 4 || !selected) return "";
+        return PlacingRefusal(model, *teacher, selected->group, tc.mode - 1, day, lesson);
+    }
+    if (!ValidSlot(fromDay, fromLesson) || (fromDay == day && fromLesson == lesson)) return "";
+    const ShownLesson from = TeacherLessonAt(model, session, teacher->surname, fromDay, fromLesson);
+    if (!from.entry) return "";
+    return PlacingRefusal(model, *teacher, from.group, from.part, day, lesson);
+}
+
+std::string MoveTeacherLesson(College& model, Session& session, int fromDay, int fromLesson, int day, int lesson) {
+    Teacher* teacher = CurrentTeacher(model, session);
+    if (!teacher || !ValidSlot(fromDay, fromLesson) || !ValidSlot(day, lesson)) return "";
+    if (fromDay == day && fromLesson == lesson) return "";
+    const ShownLesson from = TeacherLessonAt(model, session, teacher->surname, fromDay, fromLesson);
+    if (!from.entry) return "";
+    const std::string refusal = PlacingRefusal(model, *teacher, from.group, from.part, day, lesson);
+    if (!refusal.empty()) return refusal;
+    const LessonEntry moved = *from.entry;
+    // The room goes along where it is free then (a room outside the list always).
+    ComputeRoomOccupancy(model);
+    const int room = RoomPosition(model, moved.room);
+    const bool keepRoom = moved.room != "-" && (room == 0 || RoomFreeAt(model, room, day, lesson));
+    const std::string newRoom = keepRoom ? moved.room : OwnRoomIfFree(model, session, *teacher, day, lesson, "-");
+    const TeacherPosition at{session.sel.department, session.sel.teacher};
+    const GroupTimetable timetableBefore = model.timetables[from.group];
+    const auto occupancyBefore = teacher->occupancy;
+    try {
+        FileBatch batch;
+        RemoveLesson(model, {from.group, fromDay, fromLesson, from.part}, at);
+        PlaceLesson(model, {from.group, day, lesson, from.part}, LessonEntry{moved.discipline, moved.teacher, newRoom}, at);
+        batch.Commit();
+    } catch (...) {
+        model.timetables[from.group] = timetableBefore;
+        teacher->occupancy = occupancyBefore;
+        throw;
+    }
+    session.Get<TeacherComposition>().mode = 0;
+    Rebuild(model, session);
+    return "";
 }
 
 bool MarkTeacherDay(College& model, Session& session, int day, DayMark mark, int lesson) {

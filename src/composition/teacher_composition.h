@@ -62,6 +62,18 @@ Cell TeacherDayCell(const College& model, const Session& session, int day, int r
 bool PlaceTeacherLesson(College& model, Session& session, int day, int lesson);
 // A double-click in mode 0 removes one of the teacher's lessons at (day, lesson); true when removed.
 bool RemoveTeacherLesson(College& model, Session& session, int day, int lesson);
+// Dragging: whether the teacher has a lesson shown at (day, lesson) to be dragged.
+bool TeacherLessonShownAt(const College& model, const Session& session, int day, int lesson);
+// What a drop at (day, lesson) would be refused with ("" when it would be placed):
+// of the teacher's lesson shown at (fromDay, fromLesson), or, with fromDay 0, of
+// the selected line in its placing mode. The rules of placing a line.
+std::string TeacherDropRefusal(const College& model, const Session& session, int fromDay, int fromLesson, int day,
+                               int lesson);
+// The teacher's lesson shown at (fromDay, fromLesson) moved to (day, lesson):
+// removed and placed in the same group and part as one change, keeping its room
+// where that is free then. Returns the refusal ("" when moved or nothing to move);
+// a refused move changes nothing.
+std::string MoveTeacherLesson(College& model, Session& session, int fromDay, int fromLesson, int day, int lesson);
 // A day mark of the context menu; `lesson` is the table's selected row. True when the day changed.
 bool MarkTeacherDay(College& model, Session& session, int day, DayMark mark, int lesson);
 // "Отмена": the mode returns to 0.

@@ -43,6 +43,29 @@ inline void DoubleClickCell(DrawnGrid* grid, int row, int column) {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(grid, row, column));
 }
 
+// The operator's drag: presses on a cell of `from` (at `inCell` from its top left,
+// else its centre), moves past the drag distance and then onto `at` of `over`'s
+// viewport, keeping the button down. Release() or Esc ends it.
+inline void PressAndMove(DrawnGrid* from, int row, int column, DrawnGrid* over, QPoint at, QPoint inCell = {}) {
+    ASSERT_TRUE(Shown(from));
+    ASSERT_TRUE(Shown(over));
+    const QPoint start = inCell.isNull() ? CellCentre(from, row, column) : from->CellRect(row, column).topLeft() + inCell;
+    QTest::mousePress(from->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(from->viewport(), start + QPoint(QApplication::startDragDistance() + 4, 2));
+    QTest::mouseMove(over->viewport(), at);
+}
+
+inline void Release(DrawnGrid* over, QPoint at) {
+    QTest::mouseRelease(over->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A whole drag from a cell onto a cell.
+inline void DragCell(DrawnGrid* from, int row, int column, DrawnGrid* to, int toRow, int toColumn, QPoint inCell = {}) {
+    const QPoint at = CellCentre(to, toRow, toColumn);
+    PressAndMove(from, row, column, to, at, inCell);
+    Release(to, at);
+}
+
 // Runs `handle` on the popup menu or modal box that opens while it lives (polled,
 // as the box runs its own event loop). `handle` closes what it was given; what it
 // leaves open is closed, and the test fails.

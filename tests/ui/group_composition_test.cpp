@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "common/fixtures.h"
 #include "composition/ui/group_composition_screen.h"
+#include "store/occupancy.h"
 #include "ui/clicks.h"
 #include "ui/demo_window.h"
 
@@ -217,6 +218,89 @@ TEST_F(GroupComposition, ARefusalShowsAtTheClickedCellWhileTheStatusLinesAreHidd
     EXPECT_EQ(state().shownStatus, kStatusLessonTaken);
     EXPECT_FALSE(QToolTip::isVisible());
     EXPECT_EQ(screen->statusLine(3)->text().toStdString(), "Этот урок уже занят!");
+}
+
+// Dragging does what the clicks do: a line dragged onto a lesson is placed, a
+// placed lesson dragged onto another is moved as one change, a drop where the
+// placing is refused changes no file, and Esc or a drop outside changes nothing.
+TEST_F(GroupComposition, DraggingPlacesAndMovesLessonsByTheRulesOfClicking) {
+    ASSERT_NE(screen, nullptr);
+    College& m = *model;
+    const Opening o = FindOpening();
+    ASSERT_NE(o.group, 0);
+    ChooseGroup(o.group);
+    const ExtractLine line = m.extracts[o.group].lines[o.line];
+    const TeacherPosition t = FindTeacher(m, line.teacherGroup);
+    ASSERT_TRUE(t);
+    const std::string ras = m.config.timetableFolder + m.groups[o.group].number + ".ras";
+    const std::string zan = OccupancyFilePath(m, m.departments[t.department].teachers[t.teacher]);
+    auto discipline = [&](int day, int lesson) { return ReadLines(ras).at(2 + ((day - 1) * 14 + (lesson - 1)) * 11 + 1); };
+    auto code = [&](int day, int lesson) { return ReadLines(zan).at(day)[lesson - 1]; };
+    auto files = [&] { return ReadFileBytes(ras) + ReadFileBytes(zan); };
+
+    // The whole-group part of the line onto a free lesson.
+    DragCell(screen->extractGrid(), o.line, 2, screen->dayTable(o.day), o.lesson, 3);
+    EXPECT_EQ(state().shownStatus, kStatusPlaced);
+    EXPECT_EQ(discipline(o.day, o.lesson), line.discipline);
+    EXPECT_EQ(code(o.day, o.lesson), '3');
+
+    // Another lesson free for the group and the teacher, and one the group has taken.
+    int day = 0, lesson = 0, takenDay = 0, takenLesson = 0;
+    const Teacher& teacher = m.departments[t.department].teachers[t.teacher];
+    for (int d = 1; d <= kDays; ++d)
+        for (int l = 1; l <= 8; ++l) {
+            if (m.specialisationDay[o.group] == d || m.groups[o.group].practiceDay == d) continue;
+            const LessonCell& c = m.timetables[o.group].at(d, l);
+            const bool empty = c.group.empty() && c.sub1.empty() && c.sub2.empty();
+            if (empty && !day && OccupancyAt(teacher, d, l) == Occupancy::Free) day = d, lesson = l;
+            if (!c.group.empty() && !takenDay && !(d == o.day && l == o.lesson)) takenDay = d, takenLesson = l;
+        }
+    ASSERT_NE(day, 0);
+    ASSERT_NE(takenDay, 0);
+
+    // Moved: out of its lesson and into the other, the teacher's codes with it.
+    DragCell(screen->dayTable(o.day), o.lesson, 1, screen->dayTable(day), lesson, 1);
+    EXPECT_EQ(state().shownStatus, kStatusPlaced);
+    EXPECT_EQ(discipline(o.day, o.lesson), "-");
+    EXPECT_EQ(discipline(day, lesson), line.discipline);
+    EXPECT_EQ(code(o.day, o.lesson), '0');
+    EXPECT_EQ(code(day, lesson), '3');
+    Picture("composition_dragged");
+
+    // Onto a taken lesson: refused at the cursor while over it, and nothing written.
+    const std::string before = files();
+    const QPoint taken = CellCentre(screen->dayTable(takenDay), takenLesson, 1);
+    PressAndMove(screen->dayTable(day), lesson, 1, screen->dayTable(takenDay), taken);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), "Этот урок уже занят!");
+    EXPECT_EQ(screen->dayTable(takenDay)->dropRow(), takenLesson);
+    Release(screen->dayTable(takenDay), taken);
+    EXPECT_EQ(state().shownStatus, kStatusMoveTaken);
+    EXPECT_EQ(QToolTip::text().toStdString(),
+              line.discipline + " - " + line.teacherGroup + "\nПеренос урока\nЭтот урок уже занят!");
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(m.timetables[o.group].at(day, lesson).group.discipline, line.discipline) << "the model as it was";
+    EXPECT_EQ(screen->dayTable(takenDay)->dropRow(), -1);
+    QToolTip::hideText();
+
+    // Esc, and a drop outside the day tables, cancel.
+    const QPoint free = CellCentre(screen->dayTable(o.day), o.lesson, 1);
+    PressAndMove(screen->dayTable(day), lesson, 1, screen->dayTable(o.day), free);
+    QTest::keyClick(screen, Qt::Key_Escape);
+    EXPECT_FALSE(screen->dayTable(day)->dragging());
+    Release(screen->dayTable(o.day), free);
+    const QPoint outside = CellCentre(screen->extractGrid(), 1, 0);
+    PressAndMove(screen->dayTable(day), lesson, 1, screen->extractGrid(), outside);
+    Release(screen->extractGrid(), outside);
+    PressAndMove(screen->extractGrid(), o.line, 2, screen->extractGrid(), outside);
+    Release(screen->extractGrid(), outside);
+    EXPECT_EQ(state().status, kStatusIdle) << "the dragged line is no longer being placed";
+    EXPECT_EQ(files(), before);
+
+    // A double click on a table that drags still removes.
+    DoubleClickCell(screen->dayTable(day), lesson, 3);
+    EXPECT_EQ(discipline(day, lesson), "-");
+    EXPECT_EQ(code(day, lesson), '0');
 }
 
 TEST_F(GroupComposition, ContextMenusOfTheDayTablesAndTheExtract) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QToolTip>
 #include <filesystem>
 #include <memory>
 
@@ -113,6 +114,62 @@ TEST(TeacherCompositionScreen, PlacesAndRemovesThroughTheTables) {
     ASSERT_NE(free, 0);
     ASSERT_TRUE(ChooseInContextMenu(screen->dayTable(free), 1, 2, "Методический день"));
     EXPECT_EQ(ReadLines(zan)[free], std::string(14, '2'));
+}
+
+// The teacher's side drags as the group's: a listed line onto a lesson places it,
+// the teacher's lesson onto another moves it, and a refused drop writes nothing.
+TEST(TeacherCompositionScreen, DraggingPlacesAndMovesTheTeachersLessons) {
+    TeacherDemo s;
+    College& m = *s.model;
+    Session& session = s.session;
+    int entry = 0;
+    ASSERT_TRUE(s.SelectTeacherWithWork(entry));
+    s.window->ShowScreen(ScreenId::kTeacherComposition);
+    TeacherCompositionScreen* screen = s.Screen77();
+    const Teacher& teacher = m.departments[session.sel.department].teachers[session.sel.teacher];
+    const TeacherLine line = session.Get<TeacherComposition>().lines[entry];
+    const std::string ras = m.config.timetableFolder + m.groups[line.group].number + ".ras";
+    const std::string zan = OccupancyFilePath(m, teacher);
+    auto discipline = [&](int day, int lesson) { return ReadLines(ras).at(2 + ((day - 1) * 14 + lesson - 1) * 11 + 1); };
+    // Lessons free for the teacher and the group, outside its practice and specialisation days.
+    std::vector<std::pair<int, int>> free;
+    for (int d = 1; d <= 6; ++d) {
+        if (m.groups[line.group].practiceDay == d || m.specialisationDay[line.group] == d) continue;
+        for (int l = 1; l <= 14 && free.size() < 3; ++l) {
+            const LessonCell& c = m.timetables[line.group].at(d, l);
+            if (teacher.occupancy[d][l - 1] == '0' && c.group.empty() && c.sub1.empty() && c.sub2.empty())
+                free.push_back({d, l});
+        }
+    }
+    ASSERT_EQ(free.size(), 3u);
+    const auto [day, lesson] = free[0];
+    const auto [day2, lesson2] = free[1];
+    const auto [day3, lesson3] = free[2];
+
+    DragCell(screen->lineList(), entry, 0, screen->dayTable(day), lesson, 2);
+    EXPECT_EQ(discipline(day, lesson), line.discipline);
+    EXPECT_EQ(ReadLines(zan)[day][lesson - 1], '3');
+    EXPECT_EQ(session.Get<TeacherComposition>().mode, 0);
+
+    DragCell(screen->dayTable(day), lesson, 2, screen->dayTable(day2), lesson2, 2);
+    EXPECT_EQ(discipline(day, lesson), "-");
+    EXPECT_EQ(discipline(day2, lesson2), line.discipline);
+    EXPECT_EQ(ReadLines(zan)[day][lesson - 1], '0');
+    EXPECT_EQ(ReadLines(zan)[day2][lesson2 - 1], '3');
+
+    // Onto a lesson the teacher is unavailable at: refused at the cursor and at the drop.
+    screen->MarkDay(day3, lesson3, 3);
+    ASSERT_EQ(ReadLines(zan)[day3][lesson3 - 1], '4');
+    const std::string before = ReadFileBytes(ras) + ReadFileBytes(zan);
+    const QPoint busy = CellCentre(screen->dayTable(day3), lesson3, 2);
+    PressAndMove(screen->dayTable(day2), lesson2, 2, screen->dayTable(day3), busy);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), "Преподаватель в это время занят!");
+    Release(screen->dayTable(day3), busy);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), "Преподаватель в это время занят!");
+    EXPECT_EQ(ReadFileBytes(ras) + ReadFileBytes(zan), before);
+    QToolTip::hideText();
 }
 
 TEST(TeacherCompositionScreen, TeacherWithoutLinesStaysOnTheMainMenu) {

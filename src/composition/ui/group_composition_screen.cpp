@@ -69,6 +69,10 @@ void GroupCompositionScreen::LayOut() {
         if (screen != ScreenId::kNone && app_.window != nullptr && app_.window->ScreenFor(screen) != nullptr)
             app_.window->ShowScreen(screen);
     });
+    extract_->SetDragEnabled(true);
+    ConnectDrag(extract_);
+    connect(extract_, &DrawnGrid::dragStarted, this,
+            [this](int row, int column, const QPoint&) { StartLineDrag(row, column); });
     extract_->setContextMenuPolicy(Qt::DefaultContextMenu);
     connect(extract_, &DrawnGrid::cellContextMenu, this,
             [this](int, int, const QPoint& at) { ExtractMenu(at); });
@@ -87,6 +91,11 @@ void GroupCompositionScreen::LayOut() {
                 [this, day](int row, int column) { Run([&] { RemoveAt(app_.college, app_.session, day, row, column); }); });
         connect(g, &DrawnGrid::cellContextMenu, this,
                 [this, day](int row, int, const QPoint& at) { DayMenu(day, row, at); });
+        g->SetDragEnabled(true);
+        ConnectDrag(g);
+        connect(g, &DrawnGrid::dragStarted, this, [this, day](int row, int column, const QPoint& inCell) {
+            StartLessonDrag(day, row, column, inCell);
+        });
         days_[k] = g;
     }
 
@@ -237,6 +246,97 @@ void GroupCompositionScreen::Redraw() {
     for (DrawnGrid* g : roomGrids_) g->Redraw();
     compact_->Redraw();
     if (app_.window != nullptr && session.sel.screen == ScreenId::kGroupComposition) app_.window->setWindowTitle(Q(CompositionWindowCaption(m, session)));
+}
+
+// ---------------------------------------------------------------- dragging
+
+void GroupCompositionScreen::ConnectDrag(DrawnGrid* grid) {
+    connect(grid, &DrawnGrid::dragMoved, this, &GroupCompositionScreen::DragMoved);
+    connect(grid, &DrawnGrid::dragDropped, this, &GroupCompositionScreen::Drop);
+    connect(grid, &DrawnGrid::dragCancelled, this, &GroupCompositionScreen::DragCancelled);
+}
+
+void GroupCompositionScreen::StartLineDrag(int row, int column) {
+    drag_ = {};
+    if (row == 0) {
+        extract_->CancelDrag();
+        return;
+    }
+    // The press chooses the line as a click on it does; only a placing mode drags on.
+    ScreenId screen = ScreenId::kNone;
+    Run([&] { screen = SelectExtractLine(app_.college, app_.session, row, column); }, extract_, row, column);
+    const CompositionStatus status = app_.session.Get<CompositionState>().status;
+    if (screen != ScreenId::kNone ||
+        (status != kStatusPlaceGroup && status != kStatusPlaceSub1 && status != kStatusPlaceSub2)) {
+        extract_->CancelDrag();
+        if (screen != ScreenId::kNone && app_.window != nullptr && app_.window->ScreenFor(screen) != nullptr)
+            app_.window->ShowScreen(screen);
+        return;
+    }
+    drag_ = {true, 0, 0, 0, extract_};
+}
+
+void GroupCompositionScreen::StartLessonDrag(int day, int row, int column, const QPoint& inCell) {
+    drag_ = {};
+    DayGrid* grid = days_[day - 1];
+    const bool rightHalf = inCell.x() >= grid->CellRect(row, column).width() / 2;
+    const int part = DraggedLessonPart(app_.college, app_.session, day, row, column, rightHalf);
+    if (part == 0) {
+        grid->CancelDrag();
+        return;
+    }
+    drag_ = {true, day, row, part, grid};
+}
+
+DayGrid* GroupCompositionScreen::DropTarget(const QPoint& globalPos, int& day, int& lesson) const {
+    for (int d = 1; d <= kDays; ++d) {
+        int row, column;
+        if (days_[d - 1]->CellAtGlobal(globalPos, row, column) && row >= 1) {
+            day = d;
+            lesson = row;
+            return days_[d - 1];
+        }
+    }
+    return nullptr;
+}
+
+void GroupCompositionScreen::DragMoved(const QPoint& globalPos) {
+    if (!drag_.active) return;
+    int day = 0, lesson = 0;
+    DayGrid* target = DropTarget(globalPos, day, lesson);
+    for (DayGrid* g : days_) g->SetDropRow(g == target ? lesson : -1);
+    std::string refusal;
+    if (target != nullptr)
+        refusal = DropRefusal(app_.college, app_.session, drag_.fromDay, drag_.fromLesson, drag_.part, day, lesson);
+    drag_.source->ShowDropState(globalPos, target == nullptr || !refusal.empty(), Q(refusal));
+}
+
+void GroupCompositionScreen::Drop(const QPoint& globalPos) {
+    if (!drag_.active) return;
+    const Drag drag = drag_;
+    drag_ = {};
+    for (DayGrid* g : days_) g->SetDropRow(-1);
+    int day = 0, lesson = 0;
+    DayGrid* target = DropTarget(globalPos, day, lesson);
+    College& m = app_.college;
+    Session& session = app_.session;
+    if (target == nullptr) {
+        // Dropped outside the day tables: as if the drag had not been.
+        if (drag.part == 0) Run([&] { CancelComposition(m, session); });
+        return;
+    }
+    if (drag.part == 0)
+        Run([&] { PlaceAt(m, session, day, lesson, 1); }, target, lesson, 1);
+    else
+        Run([&] { MoveLessonTo(m, session, drag.fromDay, drag.fromLesson, drag.part, day, lesson); }, target, lesson, 1);
+}
+
+void GroupCompositionScreen::DragCancelled() {
+    if (!drag_.active) return;
+    const bool line = drag_.part == 0;
+    drag_ = {};
+    for (DayGrid* g : days_) g->SetDropRow(-1);
+    if (line) Run([&] { CancelComposition(app_.college, app_.session); });
 }
 
 void GroupCompositionScreen::ExtractMenu(const QPoint& at) {

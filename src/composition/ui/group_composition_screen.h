@@ -56,6 +56,23 @@ private:
     void DayMenu(int day, int row, const QPoint& at);
     void ExtractMenu(const QPoint& at);
 
+    // Dragging: an extract line onto a lesson places it as choosing the line and
+    // clicking the lesson does; a placed lesson onto another moves it.
+    struct Drag {
+        bool active = false;
+        int fromDay = 0, fromLesson = 0, part = 0;  // part 0: the selected extract line
+        DrawnGrid* source = nullptr;
+    };
+    void ConnectDrag(DrawnGrid* grid);
+    void StartLineDrag(int row, int column);
+    void StartLessonDrag(int day, int row, int column, const QPoint& inCell);
+    // The day table and lesson under a global position; nullptr over no lesson.
+    DayGrid* DropTarget(const QPoint& globalPos, int& day, int& lesson) const;
+    void DragMoved(const QPoint& globalPos);
+    void Drop(const QPoint& globalPos);
+    void DragCancelled();
+    Drag drag_;
+
     DrawnGrid* extract_ = nullptr;
     DayGrid* days_[6] = {};
     std::vector<DrawnGrid*> roomGrids_;

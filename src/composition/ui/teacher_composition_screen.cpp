@@ -50,6 +50,21 @@ void TeacherCompositionScreen::LayOut() {
         if (!caption.empty() && app_.window) app_.window->setWindowTitle(Q(caption));
         Refresh();
     });
+    list_->SetDragEnabled(true);
+    ConnectDrag(list_);
+    connect(list_, &DrawnGrid::dragStarted, this, [this](int row, int, const QPoint&) {
+        // The press chooses the line for placing as a click on its discipline does.
+        drag_ = {};
+        std::string caption = ClickTeacherLine(app_.college, app_.session, row, 2);
+        if (!caption.empty() && app_.window) app_.window->setWindowTitle(Q(caption));
+        Refresh();
+        const int mode = app_.session.Get<TeacherComposition>().mode;
+        if (mode < 2 || mode > 4) {
+            list_->CancelDrag();
+            return;
+        }
+        drag_ = {true, 0, 0, list_};
+    });
 
     for (int day = 1; day <= kDays; ++day) {
         auto* grid = new DrawnGrid(this);
@@ -84,8 +99,84 @@ void TeacherCompositionScreen::LayOut() {
             }
             menu.exec(at);
         });
+        grid->SetDragEnabled(true);
+        ConnectDrag(grid);
+        connect(grid, &DrawnGrid::dragStarted, this, [this, day, grid](int row, int, const QPoint&) {
+            drag_ = {};
+            if (!TeacherLessonShownAt(app_.college, app_.session, day, row)) {
+                grid->CancelDrag();
+                return;
+            }
+            drag_ = {true, day, row, grid};
+        });
         days_[day] = grid;
     }
+}
+
+void TeacherCompositionScreen::ConnectDrag(DrawnGrid* grid) {
+    connect(grid, &DrawnGrid::dragMoved, this, &TeacherCompositionScreen::DragMoved);
+    connect(grid, &DrawnGrid::dragDropped, this, &TeacherCompositionScreen::Drop);
+    connect(grid, &DrawnGrid::dragCancelled, this, &TeacherCompositionScreen::DragCancelled);
+}
+
+int TeacherCompositionScreen::DropTarget(const QPoint& globalPos, int& lesson) const {
+    for (int day = 1; day <= kDays; ++day) {
+        int row, column;
+        if (days_[day]->CellAtGlobal(globalPos, row, column) && row >= 1) {
+            lesson = row;
+            return day;
+        }
+    }
+    return 0;
+}
+
+void TeacherCompositionScreen::DragMoved(const QPoint& globalPos) {
+    if (!drag_.active) return;
+    int lesson = 0;
+    const int day = DropTarget(globalPos, lesson);
+    for (int d = 1; d <= kDays; ++d) days_[d]->SetDropRow(d == day ? lesson : -1);
+    std::string refusal;
+    if (day != 0) refusal = TeacherDropRefusal(app_.college, app_.session, drag_.fromDay, drag_.fromLesson, day, lesson);
+    drag_.source->ShowDropState(globalPos, day == 0 || !refusal.empty(), Q(refusal));
+}
+
+void TeacherCompositionScreen::Drop(const QPoint& globalPos) {
+    if (!drag_.active) return;
+    const Drag drag = drag_;
+    drag_ = {};
+    for (int d = 1; d <= kDays; ++d) days_[d]->SetDropRow(-1);
+    int lesson = 0;
+    const int day = DropTarget(globalPos, lesson);
+    College& m = app_.college;
+    Session& session = app_.session;
+    if (day == 0) {
+        // Dropped outside the day tables: as if the drag had not been.
+        if (drag.fromDay == 0) CancelTeacherComposition(m, session);
+        Refresh();
+        return;
+    }
+    std::string refusal;
+    Guarded([&] {
+        if (drag.fromDay == 0) {
+            refusal = TeacherDropRefusal(m, session, 0, 0, day, lesson);
+            PlaceTeacherLesson(m, session, day, lesson);
+        } else {
+            refusal = MoveTeacherLesson(m, session, drag.fromDay, drag.fromLesson, day, lesson);
+        }
+    });
+    Refresh();
+    // The screen has no status lines: a refusal is told at the lesson it was dropped on.
+    constexpr int kNoteMilliseconds = 5000;
+    if (!refusal.empty()) days_[day]->ShowNote(lesson, 2, Q(refusal), kNoteMilliseconds);
+}
+
+void TeacherCompositionScreen::DragCancelled() {
+    if (!drag_.active) return;
+    const bool line = drag_.fromDay == 0;
+    drag_ = {};
+    for (int d = 1; d <= kDays; ++d) days_[d]->SetDropRow(-1);
+    if (line) CancelTeacherComposition(app_.college, app_.session);
+    Refresh();
 }
 
 void TeacherCompositionScreen::MarkDay(int day, int row, int item) {

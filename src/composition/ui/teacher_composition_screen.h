@@ -27,6 +27,19 @@ public:
 
 private:
     void Refresh();
+    // Dragging: a listed line onto a lesson places it as choosing it and clicking
+    // the lesson does; a lesson of the teacher onto another moves it.
+    struct Drag {
+        bool active = false;
+        int fromDay = 0, fromLesson = 0;  // fromDay 0: the selected line
+        DrawnGrid* source = nullptr;
+    };
+    void ConnectDrag(DrawnGrid* grid);
+    int DropTarget(const QPoint& globalPos, int& lesson) const;  // the day under the position, 0 none
+    void DragMoved(const QPoint& globalPos);
+    void Drop(const QPoint& globalPos);
+    void DragCancelled();
+    Drag drag_;
 
     QLabel* title_ = nullptr;
     QPushButton* cancel_ = nullptr;

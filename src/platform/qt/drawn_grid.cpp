@@ -2,7 +2,9 @@
 
 #include "platform/qt/qt_dialogs.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -202,19 +204,101 @@ void DrawnGrid::paintEvent(QPaintEvent*) {
         if (RowTop(r) > viewport()->height()) break;
         paintRow(r);
     }
+    if (dropRow_ >= 0 && dropRow_ < rows_ && !widths_.empty()) {
+        const QRect row = CellRect(dropRow_, 0).united(CellRect(dropRow_, columns - 1));
+        p.setPen(QPen(Qt::blue, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(row.adjusted(1, 1, -1, -1));
+    }
 }
 
 void DrawnGrid::mousePressEvent(QMouseEvent* e) {
     int r, c;
     pressed_ = true;
-    if (e->button() == Qt::LeftButton && CellAt(e->pos(), r, c)) emit cellClicked(r, c);
+    if (e->button() != Qt::LeftButton || !CellAt(e->pos(), r, c)) return;
+    if (!dragEnabled_) {
+        emit cellClicked(r, c);
+        return;
+    }
+    // Whether this is a click or a drag is known at the release or the first long move.
+    armed_ = true;
+    moved_ = false;
+    pressRow_ = r;
+    pressColumn_ = c;
+    pressAt_ = e->pos();
+}
+
+void DrawnGrid::mouseMoveEvent(QMouseEvent* e) {
+    if (!armed_ || !(e->buttons() & Qt::LeftButton)) return QAbstractScrollArea::mouseMoveEvent(e);
+    if (!moved_ && (e->pos() - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    const QPoint global = e->globalPosition().toPoint();
+    if (!moved_) {
+        moved_ = true;
+        dragging_ = true;
+        qApp->installEventFilter(this);
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        const QRect cell = CellRect(pressRow_, pressColumn_);
+        emit dragStarted(pressRow_, pressColumn_, pressAt_ - cell.topLeft());
+    }
+    if (dragging_) emit dragMoved(global);
 }
 
 void DrawnGrid::mouseReleaseEvent(QMouseEvent* e) {
     pressed_ = false;
+    if (armed_ && e->button() == Qt::LeftButton) {
+        armed_ = false;
+        if (dragging_) {
+            EndDrag();
+            emit dragDropped(e->globalPosition().toPoint());
+        } else if (!moved_) {
+            emit cellClicked(pressRow_, pressColumn_);
+        }
+    }
     // Taken here: passed on to the parents, the release would hide the note again.
     e->accept();
     ShowPendingNote();
+}
+
+void DrawnGrid::EndDrag() {
+    dragging_ = false;
+    qApp->removeEventFilter(this);
+    viewport()->unsetCursor();
+    QToolTip::hideText();
+}
+
+void DrawnGrid::CancelDrag() {
+    if (!dragging_) return;
+    EndDrag();
+    emit dragCancelled();
+}
+
+bool DrawnGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (dragging_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CancelDrag();
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void DrawnGrid::ShowDropState(const QPoint& globalPos, bool refused, const QString& text) {
+    if (!dragging_) return;
+    viewport()->setCursor(refused ? Qt::ForbiddenCursor : Qt::ClosedHandCursor);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(globalPos + QPoint(12, 12), text, viewport());
+}
+
+bool DrawnGrid::CellAtGlobal(const QPoint& globalPos, int& row, int& column) const {
+    if (!isVisible()) return false;
+    const QPoint at = viewport()->mapFromGlobal(globalPos);
+    return viewport()->rect().contains(at) && CellAt(at, row, column);
+}
+
+void DrawnGrid::SetDropRow(int row) {
+    if (row == dropRow_) return;
+    dropRow_ = row;
+    viewport()->update();
 }
 
 void DrawnGrid::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -1,7 +1,11 @@
 // A grid whose cells are drawn from a cell function: {text, font, colours, offset}.
 // Reports clicks, double clicks and context-menu requests as (row, column); a
 // context-menu request on no cell is reported on its own. A cell whose text does
-// not fit shows the whole text as its tooltip.
+// not fit shows the whole text as its tooltip. With dragging on, a press that
+// moves past the drag distance starts a drag from its cell instead of a click
+// (the click is then reported at the release); the drag's moves and its drop are
+// reported at the global position, so that a drop may land on another grid, and
+// Esc cancels it.
 #pragma once
 #include <QAbstractScrollArea>
 #include <functional>
@@ -48,16 +52,36 @@ public:
     // release, which would hide it at once.
     void ShowNote(int row, int column, const QString& text, int msec);
 
+    void SetDragEnabled(bool on) { dragEnabled_ = on; }
+    bool dragging() const { return dragging_; }
+    // Ends the drag without a drop (dragCancelled); the release then does nothing.
+    void CancelDrag();
+    // While dragging: the cursor over a place that takes the drop or refuses it,
+    // and the refusal's text at the cursor ("" hides it).
+    void ShowDropState(const QPoint& globalPos, bool refused, const QString& text);
+    // The cell under a global position, when the grid is shown and the point in its view.
+    bool CellAtGlobal(const QPoint& globalPos, int& row, int& column) const;
+    // Frames the row where a drag would drop; -1 for none.
+    void SetDropRow(int row);
+    int dropRow() const { return dropRow_; }
+
 signals:
     void cellClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
     void cellContextMenu(int row, int column, const QPoint& globalPos);
     void contextMenuOutsideCells(const QPoint& globalPos);  // a context-menu request on no cell
+    // A drag from cell (row, column), pressed at `inCell` within it; a handler may CancelDrag().
+    void dragStarted(int row, int column, const QPoint& inCell);
+    void dragMoved(const QPoint& globalPos);
+    void dragDropped(const QPoint& globalPos);
+    void dragCancelled();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -84,4 +108,12 @@ private:
     CellFunction cell_;
     bool pressed_ = false;  // between a button's press and its release
     Note note_;             // waiting for the release
+    bool dragEnabled_ = false;
+    bool armed_ = false;     // a left press on a cell that may become a click or a drag
+    bool moved_ = false;     // ... that went past the drag distance: no click any more
+    bool dragging_ = false;
+    int pressRow_ = -1, pressColumn_ = -1;
+    QPoint pressAt_;         // viewport coordinates
+    int dropRow_ = -1;
+    void EndDrag();
 };
