@@ -58,4 +58,37 @@ TEST_F(Grid, ANoteAskedForDuringAClickStaysAfterTheRelease) {
     EXPECT_EQ(QToolTip::text().toStdString(), "Этот урок уже занят!");
 }
 
+// With dragging on, a press that stays is a click at the release, one that moves
+// is a drag from the pressed cell that ends in a drop or, with Esc, in nothing.
+TEST_F(Grid, APressThatMovesIsADragAndNoClick) {
+    grid->SetDragEnabled(true);
+    std::vector<std::string> heard;
+    auto hear = [&heard](std::string what) { heard.push_back(std::move(what)); };
+    QObject::connect(grid, &DrawnGrid::cellClicked, grid,
+                     [&](int row, int column) { hear("click " + std::to_string(row) + "," + std::to_string(column)); });
+    QObject::connect(grid, &DrawnGrid::dragStarted, grid, [&](int row, int column, const QPoint&) {
+        hear("drag " + std::to_string(row) + "," + std::to_string(column));
+    });
+    QObject::connect(grid, &DrawnGrid::dragDropped, grid, [&](const QPoint& at) {
+        int row = -1, column = -1;
+        grid->CellAtGlobal(at, row, column);
+        hear("drop " + std::to_string(row) + "," + std::to_string(column));
+    });
+    QObject::connect(grid, &DrawnGrid::dragCancelled, grid, [&] { hear("cancel"); });
+
+    ClickCell(grid, 1, 1);
+    EXPECT_EQ(heard, std::vector<std::string>{"click 1,1"});
+    heard.clear();
+    DragCell(grid, 0, 1, grid, 1, 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"drag 0,1", "drop 1,0"}));
+    heard.clear();
+    const QPoint at = grid->CellRect(1, 0).center();
+    PressAndMove(grid, 0, 1, grid, at);
+    EXPECT_TRUE(grid->dragging());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    Release(grid, at);
+    EXPECT_EQ(heard, (std::vector<std::string>{"drag 0,1", "cancel"}));
+    EXPECT_FALSE(grid->dragging());
+}
+
 }  // namespace

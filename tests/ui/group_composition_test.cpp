@@ -274,6 +274,7 @@ TEST_F(GroupComposition, DraggingPlacesAndMovesLessonsByTheRulesOfClicking) {
     ASSERT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text().toStdString(), "Этот урок уже занят!");
     EXPECT_EQ(screen->dayTable(takenDay)->dropRow(), takenLesson);
+    Picture("composition_dragging");
     Release(screen->dayTable(takenDay), taken);
     EXPECT_EQ(state().shownStatus, kStatusMoveTaken);
     EXPECT_EQ(QToolTip::text().toStdString(),

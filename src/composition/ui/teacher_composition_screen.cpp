@@ -55,6 +55,10 @@ void TeacherCompositionScreen::LayOut() {
     connect(list_, &DrawnGrid::dragStarted, this, [this](int row, int, const QPoint&) {
         // The press chooses the line for placing as a click on its discipline does.
         drag_ = {};
+        if (row < 1) {
+            list_->CancelDrag();
+            return;
+        }
         std::string caption = ClickTeacherLine(app_.college, app_.session, row, 2);
         if (!caption.empty() && app_.window) app_.window->setWindowTitle(Q(caption));
         Refresh();

@@ -215,6 +215,7 @@ void DrawnGrid::paintEvent(QPaintEvent*) {
 void DrawnGrid::mousePressEvent(QMouseEvent* e) {
     int r, c;
     pressed_ = true;
+    CancelDrag();  // one whose release went elsewhere (a box opened meanwhile)
     if (e->button() != Qt::LeftButton || !CellAt(e->pos(), r, c)) return;
     if (!dragEnabled_) {
         emit cellClicked(r, c);
