@@ -6,6 +6,7 @@
 
 #include "composition/composition_fixture.h"
 #include "base/files.h"
+#include "store/occupancy.h"
 
 namespace {
 
@@ -121,6 +122,67 @@ TEST(PlaceAt, AFailedWriteLeavesFilesAndModelAsTheyWere) {
         EXPECT_EQ(c.teacher(1).occupancy[3], week) << failing;
         EXPECT_TRUE(TemporariesIn(c.dir.path()).empty()) << failing;
     }
+}
+
+// A placed lesson dragged elsewhere: removed and placed as one change, its room
+// along where free, the teacher's codes following; a refused or failed move
+// leaves the files and the model as they were.
+TEST(MoveLessonTo, MovesAsOneChangeOrNotAtAll) {
+    C c;
+    SetOccupancy(c.teacher(1), 6, 1, Occupancy::Lesson);  // the fixture's "Хор" of Иванова, room 10
+    c.Put(1, 4, 1, 2, "Фортепиано", "Петров", "11");
+    SetOccupancy(c.teacher(1), 5, 2, Occupancy::Avoid);
+    SaveGroupTimetable(c.m(), 1);
+    SaveOccupancy(c.m(), 1, 1);
+    RedrawGroupComposition(c.m(), c.session);
+    auto files = [&] { return ReadFileBytes(c.ras()) + ReadFileBytes(c.zan("Иванова")); };
+    const std::string before = files();
+
+    struct Refusal {
+        int day, lesson;
+        CompositionStatus status;
+        const char* text;
+    } refusals[] = {{4, 1, kStatusMoveTaken, "Этот урок уже занят!"},
+                    {5, 2, kStatusMoveTeacherBusy, "Преподаватель в это время занят!"}};
+    for (const Refusal& r : refusals) {
+        EXPECT_EQ(DropRefusal(c.m(), c.session, 6, 1, kPartGroup, r.day, r.lesson), r.text);
+        MoveLessonTo(c.m(), c.session, 6, 1, kPartGroup, r.day, r.lesson);
+        EXPECT_EQ(c.state().status, r.status);
+        RedrawGroupComposition(c.m(), c.session);
+        EXPECT_EQ(c.state().lines[1], "Перенос урока");
+        EXPECT_EQ(c.state().lines[2], r.text);
+        EXPECT_EQ(files(), before) << r.text;
+        EXPECT_EQ(c.Entry(1, 6, 1, 1).discipline, "Хор");
+    }
+    // The second subgroup may go beside the first.
+    EXPECT_EQ(DraggedLessonPart(c.m(), c.session, 4, 1, 1, true), kPartSub1) << "only subgroup 1 is there";
+    EXPECT_EQ(DropRefusal(c.m(), c.session, 6, 1, kPartGroup, 2, 3), "");
+
+    // The removal's week written and the placing's failing, or the removal's own.
+    for (int failing : {1, 2}) {
+        {
+            int zans = 0;
+            WriteFaults faults([&](const std::string& path) {
+                return path.ends_with(".zan") && ++zans == failing ? ENOSPC : 0;
+            });
+            EXPECT_THROW(MoveLessonTo(c.m(), c.session, 6, 1, kPartGroup, 2, 3), FileError) << failing;
+        }
+        EXPECT_EQ(files(), before) << failing;
+        EXPECT_EQ(c.Entry(1, 6, 1, 1).discipline, "Хор") << failing;
+        EXPECT_TRUE(c.Entry(1, 2, 3, 1).empty()) << failing;
+        EXPECT_EQ(OccupancyAt(c.teacher(1), 6, 1), Occupancy::Lesson) << failing;
+        EXPECT_EQ(OccupancyAt(c.teacher(1), 2, 3), Occupancy::Free) << failing;
+        EXPECT_TRUE(TemporariesIn(c.dir.path()).empty()) << failing;
+    }
+
+    MoveLessonTo(c.m(), c.session, 6, 1, kPartGroup, 2, 3);
+    EXPECT_EQ(c.state().status, kStatusPlaced);
+    const std::vector<std::string> ras = ReadLines(c.ras()), zan = ReadLines(c.zan("Иванова"));
+    EXPECT_EQ(ras[RasLine(6, 1, 1, 0)], "-");
+    EXPECT_EQ(ras[RasLine(2, 3, 1, 0)], "Хор");
+    EXPECT_EQ(ras[RasLine(2, 3, 1, 2)], "10") << "the room goes along";
+    EXPECT_EQ(zan[6][0], '0');
+    EXPECT_EQ(zan[2][2], '3');
 }
 
 TEST(ClearDay, AFailedWriteOfOneWeekKeepsTheDay) {
