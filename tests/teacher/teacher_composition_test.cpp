@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "composition/composition.h"
 #include "platform/dialogs.h"
 #include "base/files.h"
+#include "common/fixtures.h"
 #include "teacher/teacher_fixture.h"
 
 namespace {
@@ -169,6 +171,7 @@ TEST(TeacherPlacement, RefusedClicksChangeNothing) {
         k.setup(c);
         ASSERT_TRUE(c.Open());
         ClickTeacherLine(c.m(), c.session, k.row, 2);
+        EXPECT_EQ(TeacherDropRefusal(c.m(), c.session, 0, 0, 2, 5).empty(), k.placed) << "a drop there as the click";
         EXPECT_EQ(PlaceTeacherLesson(c.m(), c.session, 2, 5), k.placed);
         EXPECT_EQ(FileExists(c.m().config.timetableFolder + "101.ras"), k.placed);
         EXPECT_EQ(c.ZanExists("Иванова"), k.placed);
@@ -201,6 +204,39 @@ TEST(TeacherPlacement, TeachersRoomOnlyWhenFreeAtThatMoment) {
         ASSERT_TRUE(PlaceTeacherLesson(c.m(), c.session, 3, 2));
         EXPECT_EQ(c.RasEntry("101", 3, 2, 1), std::string("Сольфеджио|Иванова|") + k.room);
     }
+}
+
+// A lesson of the teacher dragged elsewhere stays in its group and part, takes its
+// room along, and moves as one change or, refused or failing, not at all.
+TEST(TeacherPlacement, AMovedLessonMovesAsOneChangeOrNotAtAll) {
+    TeacherCollege c;
+    c.Put(1, 5, 3, 3, "Фортепиано", "Иванова", "12");
+    c.T("Иванова").occupancy[5] = "00300000000000";
+    c.m().groups[1].practiceDay = 4;
+    SaveGroupTimetable(c.m(), 1);
+    SaveOccupancy(c.m(), 1, 1);
+    ASSERT_TRUE(c.Open());
+    const std::string ras = c.m().config.timetableFolder + "101.ras";
+    auto files = [&] { return ReadFileBytes(ras) + c.Zan("Иванова", 5) + c.Zan("Иванова", 2); };
+    const std::string before = files();
+
+    EXPECT_EQ(MoveTeacherLesson(c.m(), c.session, 5, 3, 4, 1), "День педпрактики группы 101");
+    EXPECT_EQ(TeacherDropRefusal(c.m(), c.session, 5, 3, 4, 1), "День педпрактики группы 101");
+    EXPECT_EQ(files(), before);
+    for (int failing : {1, 2}) {
+        int zans = 0;
+        WriteFaults faults([&](const std::string& path) { return path.ends_with(".zan") && ++zans == failing ? EIO : 0; });
+        EXPECT_THROW(MoveTeacherLesson(c.m(), c.session, 5, 3, 2, 6), FileError) << failing;
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(c.Entry(1, 5, 3, 3).discipline, "Фортепиано");
+    EXPECT_EQ(c.T("Иванова").occupancy[5], "00300000000000");
+
+    EXPECT_EQ(MoveTeacherLesson(c.m(), c.session, 5, 3, 2, 6), "");
+    EXPECT_EQ(c.RasEntry("101", 5, 3, 3), "-|-|-");
+    EXPECT_EQ(c.RasEntry("101", 2, 6, 3), "Фортепиано|Иванова|12");
+    EXPECT_EQ(c.Zan("Иванова", 5), "00000000000000");
+    EXPECT_EQ(c.Zan("Иванова", 2), "00000300000000");
 }
 
 TEST(TeacherRemoval, DoubleClickRemovesOneLessonOfTheTeacher) {
