@@ -52,20 +52,24 @@ void RemoveLeftovers(const fs::path& target) {
     }
 }
 
-// Flushes everything written into `folder` to the disk at once.
-void SyncAll(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::syncfs(fd);
-    ::close(fd);
-}
-
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
+
+// Flushes what was written into `folder` to the disk: one flush of its file
+// system, where a flush per file costs a disk round trip each.
+void SyncAll(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw ErrnoError(errno, folder.string());
+    const int done = ::syncfs(fd);
+    const int err = errno;
+    ::close(fd);
+    if (done != 0) throw ErrnoError(err, folder.string());
+}
+
 
 // Puts the new site `fresh` in the place of `target`: exchanged in one step where
 // the file system can, else the old one renamed away first. The old site ends in
