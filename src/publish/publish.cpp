@@ -176,6 +176,12 @@ std::vector<std::string> PublishReport(const PublishSummary& s, const CalendarDa
             "объём: " + std::to_string((s.bytes + 1023) / 1024) + " КБ"};
 }
 
+std::string PublishFailureText(const std::exception& e) {
+    if (const auto* f = dynamic_cast<const FileError*>(&e))
+        return "Расписание не опубликовано, прежнее осталось как было: " + f->Describe();
+    return e.what();
+}
+
 int PublishCommand(const College& model, const Clock& clock, const std::vector<std::string>& args, std::ostream& out,
                    std::ostream& err) {
     const char* const prefix = "urokoset-cli: publish: ";
@@ -211,10 +217,8 @@ int PublishCommand(const College& model, const Clock& clock, const std::vector<s
         for (const std::string& line : PublishReport(PublishSite(model, folder, now, from, to), from, to))
             out << line << "\n";
         return 0;
-    } catch (const FileError& e) {
-        err << prefix << "расписание не опубликовано, прежнее осталось: " << e.Describe() << "\n";
     } catch (const std::exception& e) {
-        err << prefix << e.what() << "\n";
+        err << prefix << PublishFailureText(e) << "\n";
     }
     return 1;
 }

@@ -42,6 +42,15 @@ std::string PublishFolderProblem(const College& model, const std::string& folder
 PublishSummary PublishSite(const College& model, const std::string& folder, const DateTime& now,
                            const CalendarDate& from, const CalendarDate& to);
 
+// What the operator is told when a publication failed: a refusal as it is, a
+// failed write with the file and that the previous site stayed.
+std::string PublishFailureText(const std::exception& e);
+
+// What the publishing dialogue remembers between uses: the last folder.
+struct PublishState {
+    std::string folder;
+};
+
 // The companion's `publish DIR [--from YYYY-MM-DD] [--to YYYY-MM-DD]` (args from
 // the command's name on): prints what was published; a message and exit code 1
 // on a refusal or failure, 2 on wrong arguments.
