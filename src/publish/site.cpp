@@ -223,6 +223,9 @@ h3{font-size:1em;margin:.6em 0 .2em}
 nav{margin-bottom:.5em}
 nav a{margin-right:1.5em}
 ul.list{margin:0;padding-left:1.2em;columns:16em}
+p.course{margin:.2em 0}
+.g{margin-right:1.2em;white-space:nowrap}
+.g .cal,.list .cal{font-size:.8em}
 .wrap{overflow-x:auto}
 table.week{border-collapse:collapse;width:100%;min-width:52em;table-layout:fixed}
 table.week th,table.week td{border:1px solid #8a8a8a;padding:2px 4px;vertical-align:top;font-size:.85em;overflow-wrap:anywhere}
@@ -470,9 +473,9 @@ std::string IndexPage(const College& model, const SiteNames& names, const std::s
     h.Element("p", stamp, "stamp").Raw("\n<h2>Группы</h2>\n");
     std::vector<bool> listed(model.groups.size() + 1, false);
     auto groupItem = [&](int g) {
-        h.Raw("<li>");
-        h.Link(names.groups[g] + ".html", "Группа " + model.groups[g].number);
-        h.Raw(" <a class=\"cal\" href=\"calendar/").Text(names.groups[g]).Raw(".ics\">календарь</a></li>");
+        h.Raw("<span class=\"g\">");
+        h.Link(names.groups[g] + ".html", model.groups[g].number);
+        h.Raw(" <a class=\"cal\" href=\"calendar/").Text(names.groups[g]).Raw(".ics\">календарь</a></span> ");
         listed[g] = true;
     };
     for (const Division& div : model.divisions) {
@@ -487,18 +490,18 @@ std::string IndexPage(const College& model, const SiteNames& names, const std::s
                 }
             }
             if (groups.empty()) continue;
-            h.Raw("<p>").Text(std::to_string(c) + " курс").Raw("</p><ul class=\"list\">");
+            h.Raw("<p class=\"course\"><b>").Text(std::to_string(c) + " курс:").Raw("</b> ");
             for (int g : groups) groupItem(g);
-            h.Raw("</ul>\n");
+            h.Raw("</p>\n");
         }
     }
     std::vector<int> others;
     for (int g = 1; g <= model.groups.size(); ++g)
         if (!listed[g]) others.push_back(g);
     if (!others.empty()) {
-        h.Raw("<h3>Другие группы</h3><ul class=\"list\">");
+        h.Raw("<h3>Другие группы</h3><p class=\"course\">");
         for (int g : others) groupItem(g);
-        h.Raw("</ul>\n");
+        h.Raw("</p>\n");
     }
     h.Raw("<h2>Преподаватели</h2>\n");
     for (int d = 1; d <= model.departments.size(); ++d) {
