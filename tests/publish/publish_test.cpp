@@ -407,3 +407,24 @@ TEST(PublishHtml, EscapesEveryCharacterThatEndsATextOrAnAttribute) {
     h.Open("td", "title", "\"><x").Text("<&>").Close("td").Link("p.html", "<a>");
     EXPECT_EQ(h.str(), "<td title=\"&quot;&gt;&lt;x\">&lt;&amp;&gt;</td><a href=\"p.html\">&lt;a&gt;</a>");
 }
+
+TEST(PublishedSite, PagesCarryTheWeekViewsMarks) {
+    BadNamesCollege c;
+    College& m = *c.model;
+    // Group 111 on state practice, with Friday its practice day; the teacher's Tuesday a methodical day.
+    m.statePracticeGroups[1] = c.group;
+    m.groups[c.group].practiceDay = 5;
+    Teacher& t = m.departments[c.teacher.department].teachers[c.teacher.teacher];
+    t.occupancy[2][0] = '2';
+    t.occupancy[2][1] = '4';
+    TempFolder out;
+    PublishSite(m, out / "site", kAt, kFrom, kTo);
+    const std::string group = Read(out / "site/group-111.html");
+    EXPECT_NE(group.find("<span class=\"state\">Группа на государственной практике</span>"), std::string::npos);
+    EXPECT_NE(DomCell(group, "d5l13").find("<span class=\"mark\">Педпрактика</span>"), std::string::npos)
+        << DomCell(group, "d5l13");
+    const std::string teacher =
+        Read(out / ("site/" + MakeSiteNames(m).teachers[c.teacher.department][c.teacher.teacher] + ".html"));
+    EXPECT_EQ(DomCell(teacher, "d2l1"), "<span class=\"mark\">Методический день</span>");
+    EXPECT_EQ(DomCell(teacher, "d2l2"), "") << "\"better not\" is the office's own note";
+}
