@@ -294,7 +294,6 @@ void Linked(HtmlWriter& h, const std::unordered_map<std::string, std::string>& p
 
 struct Page {
     const College& model;
-    const SiteNames& names;
     HtmlWriter h;
 
     // Title, links back and to the calendar, and the table head.
@@ -371,7 +370,7 @@ std::string GroupPage(const College& model, const SiteNames& names, int g, const
     std::string state;
     for (int k = 1; k <= 6; ++k)
         if (model.statePracticeGroups[k] == g) state = "Группа на государственной практике";
-    Page p{model, names, {}};
+    Page p{model, {}};
     p.Begin(WeekTitle(model, session, WeekView::Group), names.groups[g], state);
     p.Rows([&](HtmlWriter& h, int day, int l) {
         const LessonCell& c = model.timetables[g].at(day, l);
@@ -405,7 +404,7 @@ std::string TeacherPage(const College& model, const SiteNames& names, int d, int
     Session session;
     session.sel.department = d;
     session.sel.teacher = t;
-    Page p{model, names, {}};
+    Page p{model, {}};
     p.Begin(WeekTitle(model, session, WeekView::Teacher), names.teachers[d][t]);
     p.Rows([&](HtmlWriter& h, int day, int l) {
         const std::string group = TeacherWeekCell(model, session, d, t, day, l, 1).text;
@@ -434,7 +433,7 @@ std::string TeacherPage(const College& model, const SiteNames& names, int d, int
 std::string RoomPage(const College& model, const SiteNames& names, int r, const std::string& stamp) {
     Session session;
     session.sel.room = r;
-    Page p{model, names, {}};
+    Page p{model, {}};
     p.Begin(WeekTitle(model, session, WeekView::Room), "");
     p.Rows([&](HtmlWriter& h, int day, int l) {
         const WeekCell group = RoomWeekCell(model, session, r, day, l, 1);
