@@ -15,6 +15,7 @@
 #include "printing/reports.h"
 #include "workload/orders.h"
 #include "printing/print_commands.h"
+#include "publish/publish.h"
 #include "platform/qt/qt_page_printer.h"
 #include "platform/grid.h"
 #include "shell/navigation.h"
@@ -56,7 +57,9 @@ int Usage() {
                  "                          tarification SURNAME, specialisation KEY, group-week GROUP, bells,\n"
                  "                          no-rooms, abbreviations)\n"
                  "  presence SURNAME present|absent\n"
-                 "                          marks the teacher, writes the absence file, prints the absent count\n";
+                 "                          marks the teacher, writes the absence file, prints the absent count\n"
+                 "  publish DIR [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+                 "                          the timetable as a website with calendars in DIR\n";
     return 2;
 }
 
@@ -343,6 +346,7 @@ int main(int argc, char** argv) {
         if (command == "show") return Show(*model, session, *clock, args);
         if (command == "report") return Report(*model, session, args);
         if (command == "print") return Print(*model, session, args, argc, argv);
+        if (command == "publish") return PublishCommand(*model, *clock, args, std::cout, std::cerr);
         if (command == "presence" && args.size() == 3 && (args[2] == "present" || args[2] == "absent"))
             return Presence(*model, args[1], args[2] == "present");
         if (command == "extract" && args.size() == 2) {

@@ -88,6 +88,8 @@ const std::vector<MenuItem> kItems = {
     {"Печать", "Недельное расписание преподавателя", "", S::kNone, C::WordTeacherWeek, false},
     {"Печать", "Недельное расписание группы", "", S::kNone, C::WordGroupWeek, false},
     {"Печать", "Недельная занятость аудитории", "", S::kNone, C::WordRoomWeek, false},
+    {"Печать", "", "", S::kNone, C::ShowScreen, false},
+    {"Печать", "Опубликовать расписание...", "", S::kNone, C::PublishSite, false},
 
     {"Настройки", "Подсказки", "", S::kNone, C::Hints, true},
     {"Настройки", "", "", S::kNone, C::ShowScreen, false},

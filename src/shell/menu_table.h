@@ -26,6 +26,7 @@ enum class MenuCommand {
     GroupSheet, ExtractSheet, SpecialisationText,
     WordTeacherSheetsLeft, WordTeacherSheetsRight, WordRoomOtherUse,
     WordTeacherWeek, WordGroupWeek, WordRoomWeek,
+    PublishSite,  // the timetable as a website with calendars
     // "Настройки"
     Hints, UnknownTeacher, BoldGroupSheets, GroupSheetSize, PrintPreview, OccupancyCheck, RoomPhotographs,
     TeacherWeekFontColour, TeacherWeekTimes, TeacherWeekArial, TeacherWeekFontStyle, TeacherWeekBackground,
