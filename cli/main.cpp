@@ -145,8 +145,10 @@ bool ParseNumber(const std::string& text, int& value) {
 // command line, 1 for something it names that does not exist.
 int Show(College& model, Session& session, const Clock& clock, const std::vector<std::string>& args) {
     int id = 0;
-    if (args.size() < 2 || !ParseNumber(args[1], id)) return Usage();
-    const ScreenEntry* entry = RegisteredScreen(static_cast<ScreenId>(id));
+    if (args.size() < 2 || args[1].empty() || args[1].find_first_not_of("0123456789") != std::string::npos)
+        return Usage();
+    // A number of any length is a screen number; one too long to parse names no screen.
+    const ScreenEntry* entry = ParseNumber(args[1], id) ? RegisteredScreen(static_cast<ScreenId>(id)) : nullptr;
     if (!entry || !entry->view) {
         std::cerr << "show: no screen " << args[1] << "\n";
         return 1;
@@ -284,6 +286,7 @@ int Print(College& model, Session& session, std::vector<std::string> args, int a
         return 1;
     }
     if (!pdf.empty()) std::cout << pdf << "\n";
+    std::cout << "pages: " << job.pages.size() << "\n";
     return 0;
 }
 

@@ -15,7 +15,7 @@ struct Selection {
     int teacher = 1;
     int room = 1;
     int group = 1;
-    int day = 1;  // 1..6 (7 = Sunday, only from the clock)
+    int day = 1;  // 1..6 (a Sunday start gives Monday)
     int lesson = 1;
     int specialisation = 1;
 };

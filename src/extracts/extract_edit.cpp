@@ -78,9 +78,18 @@ void Commit(ExtractData& m, int group, const std::function<void(GroupExtract&)>&
 bool AcceptDiscipline(Dialogs& dialogs, const std::string& name) {
     bool plain = IsCp1251Encodable(name);
     for (unsigned char c : name) plain = plain && c >= 0x20 && c != 0x7F;
-    if (!plain)
+    if (!plain) {
         dialogs.Message("Название «" + name + "» содержит недопустимые знаки. Ничего не изменено.");
-    return plain;
+        return false;
+    }
+    // "-" marks an empty cell in the files: a line of that name would take every
+    // empty cell for its lesson.
+    const size_t first = name.find_first_not_of(' ');
+    if (first != std::string::npos && name.substr(first, name.find_last_not_of(' ') - first + 1) == "-") {
+        dialogs.Message("Название «-» означает пустую клетку расписания и не может быть названием дисциплины. Ничего не изменено.");
+        return false;
+    }
+    return true;
 }
 
 ExtractLine NewLine(bool split) {

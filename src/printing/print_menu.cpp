@@ -9,26 +9,56 @@
 
 SheetDrawing CurrentSheet(const College& m, const Session& s, ScreenId id) {
     const PrintSheetsState& st = s.Get<PrintSheetsState>();
+    const SheetHeading& heading = s.Get<SheetHeading>();
     switch (id) {
-        case ScreenId::kPrintExtract:
-            if (st.mainSheet)
-                return {TeachersSheetPage(), [&m, sheet = st.teacherSheet, shortened = st.shortened](Canvas& c) {
-                            DrawTeachersSheet(m, sheet, shortened, c);
-                        }};
-            return {ExtractSheetPage(), [&m, g = s.sel.group](Canvas& c) { DrawExtractSheet(m, g, c); }};
+        case ScreenId::kPrintExtract: {
+            if (!st.mainSheet)
+                return {ExtractSheetPage(), {[&m, g = s.sel.group, heading](Canvas& c) { DrawExtractSheet(m, g, c, heading); }}};
+            SheetDrawing d{TeachersSheetPage(), {}};
+            for (int p = 1; p <= TeachersSheetPages(m, st.teacherSheet, st.shortened); ++p)
+                d.pages.push_back([&m, sheet = st.teacherSheet, shortened = st.shortened, p, heading](Canvas& c) {
+                    DrawTeachersSheet(m, sheet, shortened, c, p, heading);
+                });
+            return d;
+        }
         case ScreenId::kPrintGroupSheet:
-            return {GroupSheetPage(), [&m, row = st.groupSheetRow, bold = s.options.boldGroupSheets == 1,
-                                       larger = s.options.groupSheetSize == 2](Canvas& c) {
+            return {GroupSheetPage(), {[&m, row = st.groupSheetRow, bold = s.options.boldGroupSheets == 1,
+                                        larger = s.options.groupSheetSize == 2](Canvas& c) {
                         DrawGroupSheet(m, row, bold, larger, c);
-                    }};
+                    }}};
         case ScreenId::kPrintRooms:
-            return {RoomSheetPage(), [&m, v = st.roomVariant](Canvas& c) { DrawRoomSheet(m, v, c); }};
+            return {RoomSheetPage(), {[&m, v = st.roomVariant](Canvas& c) { DrawRoomSheet(m, v, c); }}};
         case ScreenId::kPrintDepartmentDay:
-            return {DepartmentSheetPage(), [&m, d = s.sel.department, day = st.departmentDay](Canvas& c) {
+            return {DepartmentSheetPage(), {[&m, d = s.sel.department, day = st.departmentDay](Canvas& c) {
                         DrawDepartmentSheet(m, d, day, c);
-                    }};
+                    }}};
         default:
             return {};
+    }
+}
+
+namespace {
+
+// Passes the drawing on, `dy` units lower.
+class ShiftedCanvas : public Canvas {
+public:
+    ShiftedCanvas(Canvas& to, int dy) : to_(to), dy_(dy) {}
+    void FillRect(int l, int t, int r, int b, Colour c) override { to_.FillRect(l, t + dy_, r, b + dy_, c); }
+    void Text(int x, int y, const std::string& s, const CanvasFont& f, Colour c) override { to_.Text(x, y + dy_, s, f, c); }
+    void Line(int x1, int y1, int x2, int y2, Colour c) override { to_.Line(x1, y1 + dy_, x2, y2 + dy_, c); }
+    void FilledCircle(int l, int t, int d, Colour c) override { to_.FilledCircle(l, t + dy_, d, c); }
+
+private:
+    Canvas& to_;
+    int dy_;
+};
+
+}  // namespace
+
+void DrawStackedPages(const SheetDrawing& sheet, Canvas& canvas) {
+    for (size_t p = 0; p < sheet.pages.size(); ++p) {
+        ShiftedCanvas shifted(canvas, static_cast<int>(p) * (sheet.page.height + kSheetPageGap));
+        sheet.pages[p](shifted);
     }
 }
 
@@ -185,7 +215,8 @@ ScreenView SheetView(const College& m, const Session& s, ScreenId id, const std:
     const SheetDrawing d = CurrentSheet(m, s, id);
     v.Label("page", std::to_string(d.page.paperWidthMm) + " x " + std::to_string(d.page.paperHeightMm) + " mm, " +
                         std::to_string(d.page.zoomPercent) + " %");
-    v.pictures = PictureTexts(d.draw);
+    v.Label("pages", std::to_string(d.pages.size()));
+    v.pictures = PictureTexts([&d](Canvas& c) { DrawStackedPages(d, c); });
     return v;
 }
 
@@ -290,6 +321,7 @@ const ScreenRegistration kDepartmentSheetScreen({
 PrintJob SheetJob(const SheetDrawing& sheet, const std::string& title) {
     PrintJob job;
     job.title = title;
-    job.pages.push_back({sheet.page.width, sheet.page.height, sheet.page.paperWidthMm, sheet.page.paperHeightMm, sheet.draw});
+    for (const auto& draw : sheet.pages)
+        job.pages.push_back({sheet.page.width, sheet.page.height, sheet.page.paperWidthMm, sheet.page.paperHeightMm, draw});
     return job;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "college/screens.h"
 #include "platform/canvas.h"
@@ -24,11 +25,16 @@ struct PrintSheetsState {
     int departmentDay = 1;   // 1..6
 };
 
-// A drawn page with its size: what the screen, the preview and the printer take.
+// A drawn sheet: its page size and one drawing per page; what the screen, the
+// preview and the printer take.
 struct SheetDrawing {
     SheetPage page;
-    std::function<void(Canvas&)> draw;
+    std::vector<std::function<void(Canvas&)>> pages;
 };
+// The sheet screen shows the pages one below the other, this far apart (units).
+inline constexpr int kSheetPageGap = 20;
+// The pages as the screen shows them: page p drawn `kSheetPageGap` below page p - 1.
+void DrawStackedPages(const SheetDrawing& sheet, Canvas& canvas);
 
 // What the sheet screen `id` (401, 411, 414, 415) shows now.
 SheetDrawing CurrentSheet(const College& model, const Session& session, ScreenId id);
@@ -70,5 +76,5 @@ const std::vector<PrintMenuButton>& PrintMenuButtons();
 ScreenView PrintMenuView(const College& model, const Session& session);
 
 #include "platform/page_printer.h"
-// The print job of a sheet: one page of its paper size.
+// The print job of a sheet: its pages on paper of its size.
 PrintJob SheetJob(const SheetDrawing& sheet, const std::string& title);

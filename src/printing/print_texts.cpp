@@ -20,6 +20,15 @@ namespace {
 
 const std::string kBlanks78(78, ' ');
 
+// Inserts `text` at column `p`, or two blanks after the end of the text inserted
+// before it on the line (`end`, its last column; 0 for none) when that is later,
+// so that a long first text is never split by the second. `end` moves on.
+std::string InsertAfter(const std::string& line, int p, int& end, const std::string& text) {
+    const int at = std::max(p, end > 0 ? end + 3 : p);
+    end = at + CharCount(text) - 1;
+    return InsertAt(line, at, text);
+}
+
 // ---------------------------------------------------------------- the group's teachers (402)
 
 PrintText GroupTeachersText(const College& m, const Session& s) {
@@ -185,6 +194,7 @@ PrintText SpecialisationText(const College& m, const Session& s) {
     }
     t.Add(16, kRegular, "");
     std::vector<std::string> rows(31, kBlanks78);
+    std::vector<int> ends(31, 0);
     for (int v = 1; v <= variants && v <= 9; ++v)
         for (int h = 1; h <= hours; ++h) {
             const SpecialisationCell& c = sp.cell(v, h);
@@ -192,7 +202,7 @@ PrintText SpecialisationText(const College& m, const Session& s) {
             const int row = c.lesson + 10 * ((v - 1) / 3);
             if (row < 1 || row > 30) continue;
             const int column = (v - 1) % 3 == 0 ? 1 : (v - 1) % 3 == 1 ? 26 : 51;
-            rows[row] = InsertAt(rows[row], column, RightAligned(c.lesson, 2) + " - " + c.teacher + " - " + c.room);
+            rows[row] = InsertAfter(rows[row], column, ends[row], RightAligned(c.lesson, 2) + " - " + c.teacher + " - " + c.room);
         }
     for (int r = 1; r <= 30; ++r) t.Add(14, kRegular, rows[r]);
     return t;
@@ -218,13 +228,14 @@ PrintText GroupWeekText(const College& m, const Session& s) {
             const LessonCell& cell = m.timetables[g].at(d, l);
             std::string line = InsertAt(blanks, 1, RightAligned(std::to_string(l) + ".", 3));
             bool any = false;
+            int end = 0;
             for (int p = 1; p <= 3; ++p) {
                 const LessonEntry& e = cell.part(p);
                 if (e.teacher == "-") continue;
                 any = true;
                 const std::string form =
                     p == 1 ? FirstChars(PrintForm(m, e.discipline, 1), 50) : FirstChars(PrintForm(m, e.discipline, 2), 16);
-                line = InsertAt(line, p == 3 ? 40 : 4, form + " - " + e.room + " - " + e.teacher);
+                line = InsertAfter(line, p == 3 ? 40 : 4, end, form + " - " + e.room + " - " + e.teacher);
             }
             if (any) t.Add(12, kRegular, line);
         }

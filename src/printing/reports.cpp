@@ -117,14 +117,14 @@ std::vector<std::string> TeacherLessonTexts(const College& c, const Teacher& t, 
         for (int p = 1; p <= 3; ++p) {
             const LessonEntry& e = c.timetables[g].at(day, lesson).part(p);
             if (!e.empty() && e.teacher == t.surname)
-                texts.push_back(GroupPartMark(c.groups[g].number, p) + "-" + PrintedRoom(c, e.room));
+                texts.push_back(GroupPartMark(c.groups[g].number, p) + (e.room == "-" ? "" : "-" + PrintedRoom(c, e.room)));
         }
     const std::string& codes = t.occupancy[day];
     const char code = lesson <= static_cast<int>(codes.size()) ? codes[lesson - 1] : '0';
     if (code == '5') {
         const SpecialisationLesson s =
             MatchingSpecialisationLesson(c, day, lesson, [&](const SpecialisationCell& x) { return x.teacher == t.surname; });
-        texts.push_back(s.cell ? "Сп-" + PrintedRoom(c, s.cell->room) : "Сп");
+        texts.push_back(s.cell && s.cell->room != "-" ? "Сп-" + PrintedRoom(c, s.cell->room) : "Сп");
     }
     if (practice && code == '1') texts.push_back("пр");
     return texts;
@@ -376,12 +376,19 @@ void FillDepartmentDisciplines(WordProcessor& word, const College& c, const Sess
 
 // ---------------------------------------------------------------- the groups (spisgrup, otdel)
 
-int Students(const College& c, const std::string& number) {
-    for (const Division& d : c.divisions)
-        for (int course = 1; course <= kCourses; ++course)
-            for (const DivisionCell& cell : d.courses[course])
-                if (cell.group == number) return cell.students;
-    return 0;
+// A division's groups of one course, as its cells in the divisions file list them;
+// `group` is null for a cell whose number is in no group record.
+struct DivisionMember {
+    const DivisionCell* cell;
+    const Group* group;
+};
+std::vector<DivisionMember> CourseMembers(const College& c, const Division& d, int course) {
+    std::vector<DivisionMember> members;
+    for (const DivisionCell& cell : d.courses[course]) {
+        const int g = GroupPosition(c, cell.group);
+        members.push_back({&cell, g ? &c.groups[g] : nullptr});
+    }
+    return members;
 }
 
 void FillGroupList(WordProcessor& word, const College& c, const Session&) {
@@ -391,23 +398,21 @@ void FillGroupList(WordProcessor& word, const College& c, const Session&) {
         const Division& division = c.divisions[d];
         word.SetText(d, 1, 1, division.name);
         RowWriter rows(word, d, 3);
-        for (const Group& g : c.groups) {
-            if (g.division != division.name) continue;
-            const int row = rows.Next();
-            const int students = Students(c, g.number);
-            word.SetText(d, row, 1, g.number);
-            word.SetText(d, row, 2, g.financing == 2 ? "дог." : "");
-            word.SetText(d, row, 3, std::to_string(g.course));
-            word.SetText(d, row, 4, std::to_string(g.base));
-            word.SetText(d, row, 5, g.specialty);
-            word.SetText(d, row, 6, g.code);
-            word.SetText(d, row, 7, g.classTutor);
-            word.SetText(d, row, 8, std::to_string(students));
-            if (g.course >= 1 && g.course <= kCourses) {
-                ++groupCounts[d][g.course];
-                studentCounts[d][g.course] += students;
+        for (int course = 1; course <= kCourses; ++course)
+            for (const auto& [cell, g] : CourseMembers(c, division, course)) {
+                const int row = rows.Next();
+                const bool contract = g ? g->financing == 2 : cell->financingMark == "дог";
+                word.SetText(d, row, 1, cell->group);
+                word.SetText(d, row, 2, contract ? "дог." : "");
+                word.SetText(d, row, 3, std::to_string(course));
+                word.SetText(d, row, 4, g ? std::to_string(g->base) : "");
+                word.SetText(d, row, 5, g ? g->specialty : "");
+                word.SetText(d, row, 6, g ? g->code : "");
+                word.SetText(d, row, 7, g ? g->classTutor : "");
+                word.SetText(d, row, 8, std::to_string(cell->students));
+                ++groupCounts[d][course];
+                studentCounts[d][course] += cell->students;
             }
-        }
     }
     const int summary = kMaxDivisions + 1;
     for (int k = 0; k < 2; ++k) {
@@ -438,16 +443,16 @@ void FillDivisions(WordProcessor& word, const College& c, const Session&) {
     for (const Division& d : c.divisions) {
         bool named = false;
         for (int course = 1; course <= kCourses; ++course) {
-            std::vector<const Group*> groups;
-            for (const Group& g : c.groups)
-                if (g.division == d.name && g.course == course) groups.push_back(&g);
-            if (groups.empty()) continue;
+            const std::vector<DivisionMember> members = CourseMembers(c, d, course);
+            if (members.empty()) continue;
             const int row = rows.Next();
             if (!named) word.SetText(1, row, 1, d.name);
             named = true;
             word.SetText(1, row, 2, std::to_string(course) + " к.");
-            for (const Group* g : groups)
-                cells.Put(row, 3, g->number + " (" + std::to_string(g->base) + " кл.)" + (g->financing == 2 ? "  - дог." : ""));
+            for (const auto& [cell, g] : members) {
+                const bool contract = g ? g->financing == 2 : cell->financingMark == "дог";
+                cells.Put(row, 3, cell->group + (g ? " (" + std::to_string(g->base) + " кл.)" : "") + (contract ? "  - дог." : ""));
+            }
         }
         if (!named) word.SetText(1, rows.Next(), 1, d.name);
     }

@@ -1,8 +1,10 @@
 #include "printing/sheets.h"
 
 #include "college/college.h"
+#include "platform/text_width.h"
 #include "store/occupancy.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +29,9 @@ int NumberInset(int lesson) { return lesson >= 10 ? 5 : 10; }
 
 std::string ShortName(const Teacher& t) { return t.surname + " " + t.initials; }
 
+// "-" and the room's print name; nothing for a lesson without a room ("-").
+std::string RoomSuffix(const College& m, const std::string& room) { return room == "-" ? "" : "-" + PrintNameOf(m, room); }
+
 }  // namespace
 
 SheetPage TeachersSheetPage() { return {1495, 1057, 420, 297, 60}; }
@@ -35,29 +40,113 @@ SheetPage ExtractSheetPage() { return {745, 1053, 210, 297, 90}; }
 SheetPage DepartmentSheetPage() { return {1065, 753, 297, 210, 80}; }
 SheetPage RoomSheetPage() { return {1490, 1053, 420, 297, 60}; }
 
+std::string SheetHeading::DateLine() const { return "\"____\"____________ " + std::to_string(year) + " г."; }
+
+std::string SheetHeading::HalfLine() const {
+    return std::to_string(half) + " полугодие " + std::to_string(yearStart) + "-" + std::to_string(yearStart + 1) + " уч.год";
+}
+
+SheetHeading HeadingOn(int year, int month, int catalog) {
+    SheetHeading h;
+    h.year = year;
+    h.yearStart = month >= 9 ? year : year - 1;
+    // Catalogs 1 and 2 are the two halves; another one takes the half of the date.
+    h.half = catalog == 1 || catalog == 2 ? catalog : month >= 2 && month <= 8 ? 2 : 1;
+    return h;
+}
+
 // ---------------------------------------------------------------- teachers' main sheet
 
-void DrawTeachersSheet(const College& m, int sheet, bool shortened, Canvas& c) {
-    const SheetPage page = TeachersSheetPage();
-    Blank(c, page);
+namespace {
+
+constexpr int kTeacherRow = 28;     // the row height when the departments fit the page
+constexpr int kMinTeacherRow = 18;  // the smallest row before a sheet goes on to a second page
+constexpr int kMinSheetType = 6;    // the smallest type of a fitted text
+
+// The sheet's table top: below the header blocks on sheets 1 and 2; sheets 3 and
+// 4 shortened begin with the lesson numbers. Further pages of sheets 1 and 2 have
+// no header blocks.
+int TeachersTableTop(int sheet, bool shortened, int page) {
+    if (sheet <= 2) return page == 1 ? 105 : 0;
+    return sheet <= 4 && shortened ? -60 : 0;
+}
+
+// A teacher row of the sheet, or the empty row that closes a department.
+struct TeacherRow {
+    const Teacher* teacher = nullptr;
+};
+
+std::vector<TeacherRow> TeacherRows(const College& m, int sheet) {
+    std::vector<TeacherRow> rows;
+    const int first = 3 * ((sheet - 1) / 2) + 1;
+    for (int d = first; d < first + 3 && d <= m.departments.size(); ++d) {
+        for (const Teacher& t : m.departments[d].teachers) rows.push_back({&t});
+        rows.push_back({});
+    }
+    return rows;
+}
+
+// How the rows lie on the pages: one row height for the whole sheet, and the
+// first row of each page.
+struct TeacherRowLayout {
+    int rowHeight = kTeacherRow;
+    std::vector<size_t> pageStarts;  // index of each page's first row
+};
+
+TeacherRowLayout LayTeacherRows(size_t rows, int sheet, bool shortened) {
+    const int bottom = TeachersSheetPage().height;
+    auto room = [&](int page, int height) { return (bottom - (TeachersTableTop(sheet, shortened, page) + 84)) / height; };
+    TeacherRowLayout layout;
+    // The rows shrink to fit one page; below the smallest height the sheet goes on.
+    const int fitting = rows == 0 ? kTeacherRow : (bottom - (TeachersTableTop(sheet, shortened, 1) + 84)) / static_cast<int>(rows);
+    layout.rowHeight = std::clamp(fitting, kMinTeacherRow, kTeacherRow);
+    size_t next = 0;
+    int page = 1;
+    do {
+        layout.pageStarts.push_back(next);
+        next += static_cast<size_t>(std::max(1, room(page, layout.rowHeight)));
+        ++page;
+    } while (next < rows);
+    return layout;
+}
+
+}  // namespace
+
+int TeachersSheetPages(const College& m, int sheet, bool shortened) {
+    if (sheet < 1 || sheet > kTeacherSheets) return 1;
+    return static_cast<int>(LayTeacherRows(TeacherRows(m, sheet).size(), sheet, shortened).pageStarts.size());
+}
+
+void DrawTeachersSheet(const College& m, int sheet, bool shortened, Canvas& c, int page, const SheetHeading& heading) {
+    const SheetPage sheetPage = TeachersSheetPage();
+    Blank(c, sheetPage);
     if (sheet < 1 || sheet > kTeacherSheets) return;
+    const std::vector<TeacherRow> allRows = TeacherRows(m, sheet);
+    const TeacherRowLayout layout = LayTeacherRows(allRows.size(), sheet, shortened);
+    if (page < 1 || page > static_cast<int>(layout.pageStarts.size())) return;
     const bool odd = sheet % 2 == 1;
     const int L = odd ? 225 : 10;
     const int firstDay = odd ? 1 : 4;
-    const int T = sheet <= 2 ? 105 : sheet <= 4 ? (shortened ? -60 : 0) : 0;
-    const int bottom = page.height;
+    const int T = TeachersTableTop(sheet, shortened, page);
+    const int bottom = sheetPage.height;
     constexpr int kRight = 1485;
+    const int h = layout.rowHeight;
+    // Type and offsets in the teacher rows grow with the row height.
+    auto scaled = [h](int value) { return value * h / kTeacherRow; };
+    auto type = [&](int size) { return std::max(kMinSheetType, scaled(size)); };
 
-    if (sheet == 1) {
+    if (page == 1 && sheet == 1) {
         c.Text(10, 0, "\"Утверждаю\"", Arial(14, false), kBlack);
-        c.Text(10, 30, "_________ Н.Н.Первов", Arial(14, false), kBlack);
-        c.Text(10, 60, "\"____\"____________ 2006 г.", Arial(14, false), kBlack);
-        c.Text(1230, 0, "РАСПИСАНИЕ", Arial(28, true), kBlack);
-    } else if (sheet == 2) {
+        c.Text(10, 30, heading.approvedBy, Arial(14, false), kBlack);
+        c.Text(10, 60, heading.DateLine(), Arial(14, false), kBlack);
+        // As far right as the table's edge lets it stand.
+        const std::string title = "РАСПИСАНИЕ";
+        c.Text(std::min(1230, kRight - TextWidth(title, Arial(28, true))), 0, title, Arial(28, true), kBlack);
+    } else if (page == 1 && sheet == 2) {
         c.Text(10, 0, "ЗАНЯТИЙ", Arial(28, true), kBlack);
         c.Text(1200, 0, "\"Согласовано\"", Arial(14, false), kBlack);
-        c.Text(1200, 30, "_________ К.К.Вторая", Arial(14, false), kBlack);
-        c.Text(1200, 60, "\"____\"____________ 2006 г.", Arial(14, false), kBlack);
+        c.Text(1200, 30, heading.agreedBy, Arial(14, false), kBlack);
+        c.Text(1200, 60, heading.DateLine(), Arial(14, false), kBlack);
     }
 
     // Row 1: day names; row 2: the teaching-practice groups of each day.
@@ -70,7 +159,7 @@ void DrawTeachersSheet(const College& m, int sheet, bool shortened, Canvas& c) {
         std::string groups;
         for (const Group& g : m.groups)
             if (g.practiceDay == firstDay + b) groups += "    " + g.number;
-        if (!groups.empty()) c.Text(L + 420 * b + 15, T + 37, groups, Arial(14, false), kBlack);
+        if (!groups.empty()) FittedTextAt(c, L + 420 * b + 15, T + 37, groups, Arial(14, false), 420 - 17, kMinSheetType, kBlack);
     }
     // Row 3: lesson numbers.
     for (int b = 0; b < 3; ++b)
@@ -93,35 +182,31 @@ void DrawTeachersSheet(const College& m, int sheet, bool shortened, Canvas& c) {
     HLine(c, 10, kRight, T + 56);
     TripleH(c, 10, kRight, T + 84);
 
-    // Teacher rows from row 4; a department closes with an empty row. Rows that
-    // would pass the page's bottom are left out.
+    // This page's rows from row 4; a department closes with an empty row.
+    const size_t from = layout.pageStarts[page - 1];
+    const size_t to = page < static_cast<int>(layout.pageStarts.size()) ? layout.pageStarts[page] : allRows.size();
     std::unordered_multimap<std::string, int> rowTop;  // surname -> top of its row
     std::vector<std::pair<const Teacher*, int>> rows;
-    int row = 4;
-    const int firstDepartment = 3 * ((sheet - 1) / 2) + 1;
-    for (int d = firstDepartment; d < firstDepartment + 3 && d <= m.departments.size(); ++d) {
-        for (const Teacher& t : m.departments[d].teachers) {
-            const int top = T + 28 * (row - 1);
-            if (top + 28 > bottom) break;
-            c.Text(odd ? 20 : 1280, top + 2, ShortName(t), Times(15, true), kBlack);
-            HLine(c, 10, kRight, top + 28);
-            rowTop.emplace(t.surname, top);
-            rows.emplace_back(&t, top);
-            ++row;
+    int top = T + 84;
+    for (size_t i = from; i < to; ++i, top += h) {
+        const Teacher* t = allRows[i].teacher;
+        if (!t) {
+            TripleH(c, 10, kRight, top + h);
+            continue;
         }
-        const int top = T + 28 * (row - 1);
-        if (top + 28 > bottom) break;
-        TripleH(c, 10, kRight, top + 28);
-        ++row;
+        FittedTextAt(c, odd ? 20 : 1280, top + scaled(2), ShortName(*t), Times(type(15), true), 203, kMinSheetType, kBlack);
+        HLine(c, 10, kRight, top + h);
+        rowTop.emplace(t->surname, top);
+        rows.emplace_back(t, top);
     }
     // The ruled grid goes on to the bottom of the page.
-    for (int y = T + 28 * row; y <= bottom; y += 28) HLine(c, 10, kRight, y);
+    for (int y = top + h; y <= bottom; y += h) HLine(c, 10, kRight, y);
 
     // Cells: group lessons, then specialisation lessons, then practice marks, so
     // that texts falling into one cell lie over each other in that order.
     auto forRows = [&](const std::string& surname, auto draw) {
-        auto [from, to] = rowTop.equal_range(surname);
-        for (auto it = from; it != to; ++it) draw(it->second);
+        auto [first, last] = rowTop.equal_range(surname);
+        for (auto it = first; it != last; ++it) draw(it->second);
     };
     for (int b = 0; b < 3; ++b) {
         const int day = firstDay + b;
@@ -131,28 +216,30 @@ void DrawTeachersSheet(const College& m, int sheet, bool shortened, Canvas& c) {
                 const LessonCell& cell = m.timetables[g].at(day, l);
                 const std::string& number = m.groups[g].number;
                 if (cell.group.teacher != "-")
-                    forRows(cell.group.teacher,
-                            [&](int top) { c.Text(left + 5, top + 5, number, Times(12, true), kBlack); });
+                    forRows(cell.group.teacher, [&](int y) {
+                        FittedTextAt(c, left + 5, y + scaled(5), number, Times(type(12), true), 24, kMinSheetType, kBlack);
+                    });
                 if (cell.sub1.teacher != "-")
-                    forRows(cell.sub1.teacher, [&](int top) {
-                        c.Text(left + 1, top + 1, number, Times(9, false), kBlack);
-                        c.Line(left, top + 28, left + 30, top, kBlack);
+                    forRows(cell.sub1.teacher, [&](int y) {
+                        FittedTextAt(c, left + 1, y + 1, number, Times(type(9), false), 28, kMinSheetType, kBlack);
+                        c.Line(left, y + h, left + 30, y, kBlack);
                     });
                 if (cell.sub2.teacher != "-")
-                    forRows(cell.sub2.teacher, [&](int top) {
-                        c.Text(left + 10, top + 13, number, Times(9, false), kBlack);
-                        c.Line(left, top + 28, left + 30, top, kBlack);
+                    forRows(cell.sub2.teacher, [&](int y) {
+                        FittedTextAt(c, left + 10, y + scaled(13), number, Times(type(9), false), 19, kMinSheetType, kBlack);
+                        c.Line(left, y + h, left + 30, y, kBlack);
                     });
             }
             ForEachSpecialisationCell(m.specialisations, day, l, [&](const Specialisation& s, const SpecialisationCell& sc) {
-                forRows(sc.teacher, [&](int top) {
-                    c.Text(left + 1, top + 1, "Сп-" + std::to_string(s.course), Times(10, true), kBlack);
+                forRows(sc.teacher, [&](int y) {
+                    FittedTextAt(c, left + 1, y + 1, "Сп-" + std::to_string(s.course), Times(type(10), true), 28,
+                                 kMinSheetType, kBlack);
                 });
             });
-            for (const auto& [t, top] : rows) {
+            for (const auto& [t, y] : rows) {
                 const std::string& codes = t->occupancy[day];
                 if (static_cast<int>(codes.size()) >= l && codes[l - 1] == '1')
-                    c.Text(left + 4, top + 4, " пр", Times(10, true), kBlack);
+                    c.Text(left + 4, y + scaled(4), " пр", Times(type(10), true), kBlack);
             }
         }
     }
@@ -199,34 +286,44 @@ void DrawGroupLesson(Canvas& c, const College& m, const LessonCell& cell, int le
                      const std::string& prefix, bool bold, bool larger) {
     const CanvasFont text = Times(larger ? 12 : 11, bold);
     const CanvasFont room = Times(larger ? 11 : 10, bold);
+    // Each text is fitted to its place: up to the next text's column.
+    auto put = [&](int x, const std::string& s, const CanvasFont& font, int right) {
+        FittedTextAt(c, left + x, y, s, font, right - x, kMinSheetType, kBlack);
+    };
     auto whole = [&](const LessonEntry& e) {
-        c.Text(left + 5, y, prefix + FirstChars(PrintForm(m, e.discipline, 1), kGroupCellChars), text, kBlack);
-        if (e.room != "-") c.Text(left + 215, y, PrintNameOf(m, e.room), text, kBlack);
+        put(5, prefix + FirstChars(PrintForm(m, e.discipline, 1), kGroupCellChars), text, e.room != "-" ? 213 : 247);
+        if (e.room != "-") put(215, PrintNameOf(m, e.room), text, 248);
     };
     if (!cell.group.empty()) {
         whole(cell.group);
         return;
     }
     if (cell.sub1.empty() && cell.sub2.empty()) return;
+    auto subgroupRooms = [&] {
+        if (cell.sub1.room != "-") {
+            const std::string name = PrintNameOf(m, cell.sub1.room);
+            put(CharCount(name) <= 2 ? 209 : 204, name, room, 225);
+        }
+        if (cell.sub2.room != "-") {
+            const std::string name = PrintNameOf(m, cell.sub2.room);
+            put(CharCount(name) <= 2 ? 235 : 226, name, room, 248);
+        }
+    };
+    const bool rooms = cell.sub1.room != "-" || cell.sub2.room != "-";
+    // Both halves of a shared line: the form once, with both subgroups' rooms.
     if (cell.sub1.discipline == cell.sub2.discipline && IsSpecialGroupLine(m, PrintForm(m, cell.sub1.discipline, 1))) {
-        whole(cell.sub1);
+        put(5, prefix + FirstChars(PrintForm(m, cell.sub1.discipline, 1), kGroupCellChars), text, rooms ? 202 : 247);
+        subgroupRooms();
         return;
     }
     if (!cell.sub1.empty())
-        c.Text(left + 5, y, prefix + FirstChars(PrintForm(m, cell.sub1.discipline, 2), kSubgroupCellChars), text, kBlack);
+        put(5, prefix + FirstChars(PrintForm(m, cell.sub1.discipline, 2), kSubgroupCellChars), text, 104);
     else if (!prefix.empty())
-        c.Text(left + 5, y, prefix, text, kBlack);
+        put(5, prefix, text, 104);
     c.Text(left + 105, y, "/", text, kBlack);
     if (!cell.sub2.empty())
-        c.Text(left + 110, y, FirstChars(PrintForm(m, cell.sub2.discipline, 2), kSubgroupCellChars), text, kBlack);
-    if (cell.sub1.room != "-") {
-        const std::string name = PrintNameOf(m, cell.sub1.room);
-        c.Text(left + (CharCount(name) <= 2 ? 209 : 204), y, name, room, kBlack);
-    }
-    if (cell.sub2.room != "-") {
-        const std::string name = PrintNameOf(m, cell.sub2.room);
-        c.Text(left + (CharCount(name) <= 2 ? 235 : 226), y, name, room, kBlack);
-    }
+        put(110, FirstChars(PrintForm(m, cell.sub2.discipline, 2), kSubgroupCellChars), text, rooms ? 202 : 247);
+    subgroupRooms();
 }
 
 void DrawGroupColumn(Canvas& c, const College& m, int g, int left, bool bold, bool larger) {
@@ -337,17 +434,19 @@ void DrawGroupSheet(const College& m, int row, bool bold, bool larger, Canvas& c
 
 // ---------------------------------------------------------------- group extract sheet
 
-void DrawExtractSheet(const College& m, int g, Canvas& c) {
+void DrawExtractSheet(const College& m, int g, Canvas& c, const SheetHeading& heading) {
     Blank(c, ExtractSheetPage());
     if (!m.groups.valid(g)) return;
     const Group& group = m.groups[g];
     const bool contract = group.financing == 2;
-    c.Text(10, 10, group.division + "  " + std::to_string(group.course) + " курс", Arial(16, true), kBlack);
-    c.Text(300, 15, std::string("1 полугодие 2005-2006 уч.год") + (contract ? " , ДОГ." : ""), Arial(12, true), kBlack);
+    FittedTextAt(c, 10, 10, group.division + "  " + std::to_string(group.course) + " курс", Arial(16, true), 288,
+                 kMinSheetType, kBlack);
+    FittedTextAt(c, 300, 15, heading.HalfLine() + (contract ? " , ДОГ." : ""), Arial(12, true), 433, kMinSheetType, kBlack);
     c.Text(15, 55, "№", Arial(14, true), kBlack);
     c.Text(50, 55, "Дисциплина", Arial(14, true), kBlack);
     c.Text(505, 55, "Часы", Arial(12, true), kBlack);
-    c.Text(565, 55, group.number + " группа" + (contract ? " , ДОГ." : ""), Arial(14, true), kBlack);
+    FittedTextAt(c, 565, 55, group.number + " группа" + (contract ? " , ДОГ." : ""), Arial(14, true), 168, kMinSheetType,
+                 kBlack);
     for (int y : {50, 89, 90, 91}) HLine(c, 10, 735, y);
     int lastLine = 91;
     if (m.extracts.valid(g)) {
@@ -356,15 +455,15 @@ void DrawExtractSheet(const College& m, int g, Canvas& c) {
             const ExtractLine& line = lines[n];
             const int y = 30 * n + 65;
             c.Text(15, y, std::to_string(n), Arial(12, true), kBlack);
-            c.Text(50, y, FirstChars(line.discipline, 47), Arial(12, true), kBlack);
-            c.Text(505, y,
-                   line.hoursGroup != 0 ? RightAligned(line.hoursGroup, 3)
-                                        : std::to_string(line.hoursSub1) + " / " + std::to_string(line.hoursSub2),
-                   Arial(12, true), kBlack);
-            c.Text(555, y,
-                   line.teacherGroup != "-" ? line.teacherGroup
-                                            : FirstChars(line.teacherSub1, 8) + " / " + FirstChars(line.teacherSub2, 8),
-                   Arial(12, true), kBlack);
+            FittedTextAt(c, 50, y, FirstChars(line.discipline, 47), Arial(12, true), 448, kMinSheetType, kBlack);
+            FittedTextAt(c, 505, y,
+                         line.hoursGroup != 0 ? RightAligned(line.hoursGroup, 3)
+                                              : std::to_string(line.hoursSub1) + " / " + std::to_string(line.hoursSub2),
+                         Arial(12, true), 43, kMinSheetType, kBlack);
+            FittedTextAt(c, 555, y,
+                         line.teacherGroup != "-" ? line.teacherGroup
+                                                  : FirstChars(line.teacherSub1, 8) + " / " + FirstChars(line.teacherSub2, 8),
+                         Arial(12, true), 177, kMinSheetType, kBlack);
             lastLine = 30 * n + 90;
             HLine(c, 10, 735, lastLine);
         }
@@ -378,21 +477,22 @@ namespace {
 
 void DrawDepartmentDay(Canvas& c, const College& m, const Department& dep, int day, int tableTop, int nameTop,
                        int bottom) {
-    constexpr int kRow = 32;
+    // Every teacher has a row: the rows shrink (with their type) to fit the page.
+    const int rows = 1 + dep.teachers.size();
+    const int rowHeight = std::min(32, (bottom - 1 - tableTop) / rows);
+    auto scaled = [rowHeight](int value) { return value * rowHeight / 32; };
+    auto type = [&](int size) { return std::max(kMinSheetType, scaled(size)); };
     c.Text(30, nameTop, kDayNames[day], Arial(14, true), kBlack);
     const BellSet& bells = m.bells.sets[BellSetOfDay(day)];
     for (int l = 1; l <= kLessons; ++l) {
         const int left = 215 + 60 * (l - 1);
         if (l <= bells.count) c.Text(left + 2, tableTop - 25, bells.lessons[l].startText, Times(12, false), kBlack);
-        c.Text(left + NumberInset(l), tableTop + 5, std::to_string(l), Times(14, true), kBlack);
+        c.Text(left + NumberInset(l), tableTop + scaled(5), std::to_string(l), Times(type(14), true), kBlack);
     }
-    // Rows that would pass the page's bottom are not drawn.
-    int rows = 1 + dep.teachers.size();
-    while (rows > 1 && tableTop + kRow * rows > bottom) --rows;
-    const int tableBottom = tableTop + kRow * rows;
+    const int tableBottom = tableTop + rowHeight * rows;
     TripleH(c, 10, 1055, tableTop);
     for (int r = 1; r <= rows; ++r) {
-        const int y = tableTop + kRow * r;
+        const int y = tableTop + rowHeight * r;
         HLine(c, 10, 1055, y);
         if (r == 1 || r == rows) HLine(c, 10, 1055, y + 1);  // the header's and the table's bottom, twice
     }
@@ -403,8 +503,8 @@ void DrawDepartmentDay(Canvas& c, const College& m, const Department& dep, int d
 
     for (int t = 1; t < rows; ++t) {
         const Teacher& teacher = dep.teachers[t];
-        const int top = tableTop + kRow * t;
-        c.Text(20, top + 2, teacher.displayName, Times(14, true), kBlack);
+        const int top = tableTop + rowHeight * t;
+        FittedTextAt(c, 20, top + scaled(2), teacher.displayName, Times(type(14), true), 193, kMinSheetType, kBlack);
         for (int l = 1; l <= kLessons; ++l) {
             const int left = 215 + 60 * (l - 1);
             for (int g = 1; g <= m.groups.size() && g <= m.timetables.size(); ++g) {
@@ -412,7 +512,8 @@ void DrawDepartmentDay(Canvas& c, const College& m, const Department& dep, int d
                 for (int p = 1; p <= 3; ++p) {
                     const LessonEntry& e = cell.part(p);
                     if (e.teacher == teacher.surname)
-                        c.Text(left + 3, top + 5, m.groups[g].number + "-" + PrintNameOf(m, e.room), Times(12, true), kBlack);
+                        FittedTextAt(c, left + 3, top + scaled(5), m.groups[g].number + RoomSuffix(m, e.room), Times(type(12), true), 56,
+                                     kMinSheetType, kBlack);
                 }
             }
             for (const Specialisation& s : m.specialisations) {
@@ -421,8 +522,8 @@ void DrawDepartmentDay(Canvas& c, const College& m, const Department& dep, int d
                     for (int h = 1; h <= s.hours && h <= kMaxSpecialisationHours; ++h) {
                         const SpecialisationCell& sc = s.cell(v, h);
                         if (sc.lesson == l && sc.teacher == teacher.surname)
-                            c.Text(left + 1, top + 1, "Сп" + std::to_string(s.course) + "-" + PrintNameOf(m, sc.room),
-                                   Times(12, false), kBlack);
+                            FittedTextAt(c, left + 1, top + 1, "Сп" + std::to_string(s.course) + RoomSuffix(m, sc.room),
+                                         Times(type(12), false), 58, kMinSheetType, kBlack);
                     }
             }
         }
@@ -464,7 +565,8 @@ void DrawRoomSheet(const College& m, int variant, Canvas& c) {
             const RoomPrintName& room = m.roomPrintNames[index];
             const int chars = CharCount(room.text);
             const int size = chars > 4 ? 13 : chars > 3 ? 14 : 16;
-            c.Text(40 * col + (chars > 4 ? 1 : 3), top + 2, room.text, Times(size, false), kBlack);
+            const int inset = chars > 4 ? 1 : 3;
+            FittedTextAt(c, 40 * col + inset, top + 2, room.text, Times(size, false), 40 - inset - 1, kMinSheetType, kBlack);
             columnOf.emplace(room.number, col);
         }
         auto forColumns = [&](const std::string& room, auto draw) {
@@ -478,10 +580,12 @@ void DrawRoomSheet(const College& m, int variant, Canvas& c) {
                 const LessonCell& cell = m.timetables[g].at(day, l);
                 for (int p = 1; p <= 3; ++p)
                     forColumns(cell.part(p).room,
-                               [&](int x) { c.Text(x, y, m.groups[g].number, Times(14, false), kBlack); });
+                               [&](int x) { FittedTextAt(c, x, y, m.groups[g].number, Times(14, false), 36, kMinSheetType, kBlack); });
             }
             ForEachSpecialisationCell(m.specialisations, day, l, [&](const Specialisation& s, const SpecialisationCell& sc) {
-                forColumns(sc.room, [&](int x) { c.Text(x, y, "Сп" + std::to_string(s.course), Times(14, false), kBlack); });
+                forColumns(sc.room, [&](int x) {
+                    FittedTextAt(c, x, y, "Сп" + std::to_string(s.course), Times(14, false), 36, kMinSheetType, kBlack);
+                });
             });
         }
     }

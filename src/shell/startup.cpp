@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/files.h"
+#include "base/text_reader.h"
+#include "printing/sheets.h"
 #include "store/departments.h"
 #include "store/groups.h"
 #include "store/rooms.h"
@@ -42,11 +44,31 @@ void LoadSharedLists(College& model) {
     LoadRoomSets(model);
 }
 
+// The dates of the printed sheets from the clock and the semester in use; the
+// signatures from the optional signatures file, line by line, where it has them.
+void SetSheetHeading(const College& model, Session& session, const Clock& clock) {
+    const DateTime now = clock.Now();
+    SheetHeading heading = HeadingOn(now.year, now.month, model.config.currentCatalog);
+    const std::string path = model.config.settingsFolder + kSignaturesFile;
+    if (FileExists(path)) {
+        TextReader in = TextReader::Open(path);
+        for (std::string* line : {&heading.approvedBy, &heading.agreedBy}) {
+            if (in.AtEnd()) break;
+            const std::string text = in.ReadLine();
+            if (!text.empty()) *line = text;
+        }
+    }
+    session.Get<SheetHeading>() = heading;
+}
+
 // Step 6: every subsystem's initial modes.
 void SetInitialModes(College& model, Session& session, const Clock& clock) {
     session.sel = Selection{};
-    session.sel.day = clock.Now().weekday;
+    // Sunday has no timetable: the screens that show a chosen day start on Monday.
+    const int weekday = clock.Now().weekday;
+    session.sel.day = weekday == 7 ? 1 : weekday;
     session.options = DisplayOptions{};
+    SetSheetHeading(model, session, clock);
 }
 
 // Step 9: the data, each part relying on the ones before it.

@@ -7,6 +7,7 @@
 #include "college/current.h"
 #include "college/session.h"
 #include "platform/dialogs.h"
+#include "platform/text_width.h"
 #include "views/week_views.h"
 
 namespace {
@@ -93,27 +94,30 @@ void DrawFrame(const College& m, Canvas& c, int left, int columnWidth, int colum
         c.Text(numbersX, kGridTop + kRowHeight * l - 30, RightAligned(l, 3), {"Arial", 12, true}, kNavy);
 }
 
-// A timetable entry in the cell of column `col` (1..) and lesson `l`.
+constexpr int kMinCellType = 6;
+
+// A timetable entry in the cell of column `col` (1..) and lesson `l`, the columns
+// `width` wide; each text fitted to its part of the cell.
 void DrawLesson(Canvas& c, int col, int l, const std::string& first, const std::string& second, int secondAt,
-                const std::string& discipline) {
-    const int x = kGridLeft + kGridColumn * (col - 1), y = kGridTop + kRowHeight * (l - 1);
-    c.FillRect(x + 2, y + 2, x + kGridColumn - 3, y + kRowHeight - 3, kWhite);
-    Outline(c, x + 2, y + 2, x + kGridColumn - 3, y + kRowHeight - 3);
+                const std::string& discipline, int width = kGridColumn) {
+    const int x = kGridLeft + width * (col - 1), y = kGridTop + kRowHeight * (l - 1);
+    c.FillRect(x + 2, y + 2, x + width - 3, y + kRowHeight - 3, kWhite);
+    Outline(c, x + 2, y + 2, x + width - 3, y + kRowHeight - 3);
     const CanvasFont f{"Arial", 8, true};
-    c.Text(x + 3, y + 3, first, f, kBlack);
-    c.Text(x + secondAt, y + 3, second, f, kBlue);
-    c.Text(x + 3, y + 20, FirstChars(discipline, 15), f, kBlack);
+    FittedTextAt(c, x + 3, y + 3, first, f, secondAt - 4, kMinCellType, kBlack);
+    FittedTextAt(c, x + secondAt, y + 3, second, f, width - secondAt - 3, kMinCellType, kBlue);
+    FittedTextAt(c, x + 3, y + 20, FirstChars(discipline, 15), f, width - 6, kMinCellType, kBlack);
 }
 
 void DrawSpecialisationLesson(const College& m, Canvas& c, int col, int l, const Specialisation& sp,
-                              const std::string& second, int secondAt) {
-    const int x = kGridLeft + kGridColumn * (col - 1), y = kGridTop + kRowHeight * (l - 1);
-    c.FillRect(x + 2, y + 2, x + kGridColumn - 3, y + kRowHeight - 3, m.config.colourB);
-    Outline(c, x + 2, y + 2, x + kGridColumn - 3, y + kRowHeight - 3);
+                              const std::string& second, int secondAt, int width = kGridColumn) {
+    const int x = kGridLeft + width * (col - 1), y = kGridTop + kRowHeight * (l - 1);
+    c.FillRect(x + 2, y + 2, x + width - 3, y + kRowHeight - 3, m.config.colourB);
+    Outline(c, x + 2, y + 2, x + width - 3, y + kRowHeight - 3);
     const CanvasFont f{"Arial", 8, true};
-    c.Text(x + 3, y + 3, sp.division + "-" + std::to_string(sp.course), f, kBlack);
-    c.Text(x + secondAt, y + 3, second, f, kBlue);
-    c.Text(x + 3, y + 24, "Специализация", f, kBlack);
+    FittedTextAt(c, x + 3, y + 3, sp.division + "-" + std::to_string(sp.course), f, secondAt - 4, kMinCellType, kBlack);
+    FittedTextAt(c, x + secondAt, y + 3, second, f, width - secondAt - 3, kMinCellType, kBlue);
+    FittedTextAt(c, x + 3, y + 24, "Специализация", f, width - 6, kMinCellType, kBlack);
 }
 
 // The day names over the columns with the day's count; returns the week's total.
@@ -196,18 +200,24 @@ std::string RoomSetDayPicture(const College& m, const Session& s, Canvas& c) {
     const RoomSet* set = ChosenRoomSet(m, s);
     const int day = RoomSetDay(s);
     const int columns = set ? static_cast<int>(set->rooms.size()) : 0;
-    DrawFrame(m, c, kGridLeft, kGridColumn, columns, 30);
+    // More rooms than six narrow the columns, so that every room stays in the picture.
+    const int width = columns > 0 ? std::min(kGridColumn, (kAnalysisWidth - kGridLeft) / columns) : kGridColumn;
+    DrawFrame(m, c, kGridLeft, width, columns, 30);
     for (int r = 1; r <= columns; ++r) {
         const std::string& number = set->rooms[r - 1];
-        c.Text(kGridLeft + kGridColumn * (r - 1) + 40, kGridTop - 30, number, {"Arial", 12, true}, kNavy);
+        const int left = kGridLeft + width * (r - 1) + 40 * width / kGridColumn;
+        FittedTextAt(c, left, kGridTop - 30, number, {"Arial", 12, true}, kGridLeft + width * r - left - 2, kMinCellType,
+                     kNavy);
         for (int g = 1; g <= m.groups.size() && g <= m.timetables.size(); ++g)
             for (int l = 1; l <= kLessons; ++l)
                 for (int p = 1; p <= 3; ++p) {
                     const LessonEntry& e = m.timetables[g].at(day, l).part(p);
-                    if (e.room == number) DrawLesson(c, r, l, GroupText(m.groups[g].number, p), e.teacher, 35, e.discipline);
+                    if (e.room == number)
+                        DrawLesson(c, r, l, GroupText(m.groups[g].number, p), e.teacher, 35, e.discipline, width);
                 }
         ForEachPlacedSpecialisationCell(m, [&](const Specialisation& sp, int, const SpecialisationCell& cell) {
-            if (sp.day == day && cell.room == number) DrawSpecialisationLesson(m, c, r, cell.lesson, sp, cell.teacher, 45);
+            if (sp.day == day && cell.room == number)
+                DrawSpecialisationLesson(m, c, r, cell.lesson, sp, cell.teacher, 45, width);
         });
     }
     return "Занятость кабинетов - " + (set ? set->name : std::string()) + " - " + kDayNames[day];

@@ -179,6 +179,10 @@ bool EditOrdersHours(College& m, Session& s, Dialogs& dialogs, int row, int colu
                                            : dialogs.Input("Изменение концерт.", "Концерт.?", FormatReal2(value));
     if (answer.empty()) return false;
     const double typed = ParseTypedReal(answer);  // a conversion error changes nothing
+    if (typed < 0) {
+        dialogs.Message("Часы не могут быть отрицательными. Ничего не изменено.");
+        return false;
+    }
     return ChangeList(m, s, [&](OrdersList& list) {
         OrdersEntry& entry = list.entries[row];
         (column == 2 ? entry.teachingHours : entry.concertHours) = typed;
@@ -214,9 +218,10 @@ namespace {
 const ScreenRegistration kOrdersScreen({
     ScreenId::kOrders,
     [](const College& m, const Session&, const NowMoment&) {
+        // The sums of the two orders' hour columns, as their reports write them.
         double staff = 0, partTime = 0;
-        for (const OrderPerson& p : StaffOrder(m)) staff += p.hours;
-        for (const OrderPerson& p : PartTimeOrder(m)) partTime += p.hours;
+        for (const OrderPerson& p : StaffOrder(m)) staff += FiguresOf(m, p).budgetHours;
+        for (const OrderPerson& p : PartTimeOrder(m)) partTime += FiguresOf(m, p).budgetHours;
         return "Тарификация (приказы) :  Бюдж/Штатн = " + FormatReal2(staff) + "   :  Бюдж/Совм = " +
                FormatReal2(partTime);
     },

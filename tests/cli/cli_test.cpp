@@ -224,6 +224,8 @@ TEST(Companion, ShowPrintsEveryGridScreenAndRefusesWhatDoesNotExist) {
         {"--at '2024-09-03 10:00' show 3", 0, "\n208\t312 - Гранатова\tКабинет педагогики\t"},
         {"--at '2024-09-03 10:00' show 3", 0, "\n104\tСпец. - Струнов\t"},
         {"show 999", 1, "show: no screen 999"},
+        {"show 99999", 1, "show: no screen 99999"},
+        {"show 000000000000401", 1, "show: no screen 000000000000401"},
         {"show 2 --mode 2", 0, "\n  9\tДятлова Е.Б.\t\t\t111\t10 б + 4 д = 14 час.\n"},
         {"show 2 --option Телефоны --option 'Имя и отчество'", 0, "\n  1\tАбрикосова Маргарита Борисовна\t"},
         {"show 2 --mode 4", 1, "show: screen 2: no mode 4"},

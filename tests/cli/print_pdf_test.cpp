@@ -35,6 +35,23 @@ TEST(PrintToPdf, EverySheetKindReadsBackOnItsPaper) {
     }
 }
 
+// Sheet 1 of the full college has 90 teachers: the rows shrink, and what the page
+// cannot hold goes on to a second page; the command says how many.
+TEST(PrintToPdf, TeachersWhoDoNotFitThePageGoOnToASecond) {
+    TempFolder dir;
+    WriteDemoCollege(dir.path() + "/college", DemoOptions{.full = true});
+    const std::string cli = std::string("'") + URK_CLI_PATH + "' --dir '" + dir.path() + "/college' ";
+    const std::string pdf = dir.path() + "/out.pdf";
+    const ShellRun made = RunShell(cli + "print teachers 1 --pdf '" + pdf + "'");
+    ASSERT_EQ(made.code, 0) << made.out;
+    EXPECT_NE(made.out.find("pages: 2\n"), std::string::npos) << made.out;
+    EXPECT_NE(RunShell("pdfinfo '" + pdf + "'").out.find("Pages:           2"), std::string::npos);
+    const ShellRun shown = RunShell(cli + "show 401 --mode 1");
+    EXPECT_NE(shown.out.find("pages: 2\n"), std::string::npos);
+    const ShellRun demo = RunShell(cli + "print teachers 2 --pdf '" + pdf + "'");
+    EXPECT_NE(demo.out.find("pages: 2\n"), std::string::npos) << demo.out;
+}
+
 TEST(PrintToPdf, WhatCannotBePrintedIsNamedAndExitsOne) {
     TempFolder dir;
     WriteDemoCollege(dir.path() + "/college", DemoOptions{});

@@ -149,6 +149,21 @@ TEST(ExtractEditor, HoursThatAreNoNumberChangeNothing) {
     EXPECT_EQ(e.Lines(), kStart);
 }
 
+// "-" stands for "nothing" in the file's cells: as a name every empty cell would
+// count as a lesson of the line.
+TEST(ExtractEditor, ADashIsNoDisciplineName) {
+    Editor e;
+    const std::string file = ReadFileBytes(e.Path("101"));
+    for (const char* name : {"-", " - "}) {
+        e.dialogs.Answer(name);
+        e.Press(1, kEditName);
+        ASSERT_FALSE(e.dialogs.shown.empty());
+        EXPECT_EQ(e.dialogs.shown.back().kind, "message");
+        EXPECT_EQ(e.Lines(), kStart);
+    }
+    EXPECT_EQ(ReadFileBytes(e.Path("101")), file);
+}
+
 TEST(ExtractEditor, ThirtyLinesAtMost) {
     Editor e;
     for (int k = 4; k <= kMaxExtractLines; ++k) {

@@ -152,4 +152,37 @@ TEST_F(PrintTexts, PagesFlowDownAndBreak) {
         if (c.kind == RecordingCanvas::Call::Text) EXPECT_LE(c.y1 + 20, kTextPageHeight - kTextPageMargin);
 }
 
+// A long first text never runs into the second one's fixed column: the second
+// starts two blanks after it.
+TEST_F(PrintTexts, SecondTextsStartAfterALongFirstOne) {
+    session.sel.group = 1;
+    Put(1, 1, 4, 2, "Методика преподавания", "Гусельников", "Акт.зал");
+    Put(1, 1, 4, 3, "Информатика", "Домрачёва", "105");
+    Put(1, 1, 5, 2, "Хор", "Петров", "1");
+    Put(1, 1, 5, 3, "Ритмика", "Иванова", "2");
+    const PrintText week = BuildPrintText(m(), session, ScreenId::kPrintGroupWeek);
+    const std::string first = "Методика препода - Акт.зал - Гусельников";
+    const std::string line = " 4." + first + "  Информатика - 105 - Домрачёва";
+    bool found = false;
+    for (const PrintLine& l : week.lines) found = found || l.text.rfind("    " + line + " ", 0) == 0;
+    EXPECT_TRUE(found) << testing::PrintToString(Texts(week));
+    // A short first text leaves the second at its column.
+    const std::string shortLine = InsertAt(InsertAt(InsertAt(std::string(100, ' '), 1, " 5."), 4, "Хор - 1 - Петров"), 40,
+                                           "Ритмика - 2 - Иванова");
+    EXPECT_GE(Find(week, "    " + shortLine), 0);
+
+    Specialisation sp;
+    sp.day = 1, sp.course = 2, sp.variants = 2, sp.hours = 1;
+    sp.cell(1, 1) = {"Преподавателева-Длиннофамильная", "Актовый зал", 3};
+    sp.cell(2, 1) = {"Петров", "12", 3};
+    m().specialisations.push_back(sp);
+    session.sel.specialisation = 1;
+    session.Get<PrintTextsState>().specialisationForm = 2;
+    const PrintText form = BuildPrintText(m(), session, ScreenId::kPrintSpecialisation);
+    found = false;
+    for (const PrintLine& l : form.lines)
+        found = found || l.text.find(" 3 - Преподавателева-Длиннофамильная - Актовый зал   3 - Петров - 12") != std::string::npos;
+    EXPECT_TRUE(found) << testing::PrintToString(Texts(form));
+}
+
 }  // namespace

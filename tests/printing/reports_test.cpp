@@ -326,3 +326,82 @@ TEST_F(DemoReports, LibreOfficeOpensAProducedReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// The groups of every division, course by course, as the divisions file lists them.
+std::vector<std::vector<std::string>> DivisionGroups(const College& c) {
+    std::vector<std::vector<std::string>> out;
+    for (const Division& d : c.divisions) {
+        out.emplace_back();
+        for (int course = 1; course <= kCourses; ++course)
+            for (const DivisionCell& cell : d.courses[course]) out.back().push_back(cell.group);
+    }
+    return out;
+}
+
+TEST(DivisionReports, ListEveryGroupOfItsDivisionOnDemoAndFull) {
+    for (bool full : {false, true}) {
+        TempFolder dir;
+        auto college = std::make_unique<College>();
+        Session session;
+        WriteDemoCollege(dir.path(), DemoOptions{.full = full, .templates = URK_TEMPLATES_DIR});
+        RunStartup(*college, session, dir.path(), FixedClock(DateTime{}));
+        const auto expected = DivisionGroups(*college);
+        DocxWordProcessor word;
+        const std::string spis = ProduceReport(word, *college, session, *FindReport("spisgrup"));
+        const DocxDocument list(ReadFileBytes(spis), spis);
+        size_t all = 0;
+        for (size_t d = 0; d < expected.size() && d < static_cast<size_t>(kMaxDivisions); ++d) {
+            const int table = static_cast<int>(d) + 1;
+            std::vector<std::string> listed;
+            for (int r = 3; r <= list.Rows(table); ++r)
+                if (!list.CellText(table, r, 1).empty()) listed.push_back(list.CellText(table, r, 1));
+            EXPECT_EQ(listed, expected[d]) << full << " division " << table;
+            all += expected[d].size();
+        }
+        EXPECT_GT(all, 5u);
+        // The summary's last row counts every group.
+        const int summary = kMaxDivisions + 1;
+        EXPECT_EQ(list.CellText(summary, list.Rows(summary), 1), "Всего");
+        EXPECT_EQ(list.CellText(summary, list.Rows(summary), 6), std::to_string(all)) << full;
+
+        const std::string kolledz = ProduceReport(word, *college, session, *FindReport("otdel"));
+        const DocxDocument structure(ReadFileBytes(kolledz), kolledz);
+        std::string cells;
+        for (int r = 2; r <= structure.Rows(1); ++r) cells += structure.CellText(1, r, 3) + "\n";
+        for (const auto& groups : expected)
+            for (const std::string& g : groups) EXPECT_NE(cells.find(g + " ("), std::string::npos) << full << " " << g;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A specialisation lesson without a room is "Сп" in the day reports, not "Сп-".
+TEST_F(DemoReports, SpecialisationWithoutARoomHasNoDash) {
+    SpecialisationCell* cell = nullptr;
+    int day = 0;
+    for (Specialisation& sp : college->specialisations)
+        for (int v = 1; v <= sp.variants && !cell; ++v)
+            for (int h = 1; h <= sp.hours && !cell; ++h)
+                if (sp.cell(v, h).placed() && FindTeacher(*college, sp.cell(v, h).teacher)) cell = &sp.cell(v, h), day = sp.day;
+    ASSERT_NE(cell, nullptr);
+    cell->room = "-";
+    const TeacherPosition t = FindTeacher(*college, cell->teacher);
+    std::string& codes = college->departments[t.department].teachers[t.teacher].occupancy[day];
+    codes[cell->lesson - 1] = '5';
+    session.sel.day = day;
+    const DocxDocument doc = Produce("allrasp");
+    const std::string name = college->departments[t.department].teachers[t.teacher].displayName;
+    int row = 0;
+    for (int r = 3; r <= doc.Rows(1) && !row; ++r)
+        if (doc.CellText(1, r, 1) == name) row = r;
+    ASSERT_GT(row, 0);
+    const std::string text = doc.CellText(1, row, cell->lesson + 1);
+    EXPECT_NE(text.find("Сп"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Сп-"), std::string::npos) << text;
+}
+
+}  // namespace

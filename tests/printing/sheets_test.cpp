@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/recording_canvas.h"
 #include "timetable/model_fixture.h"
 
@@ -90,17 +92,36 @@ TEST_F(Sheets, TeachersSheetTopAndSides) {
     EXPECT_GE(c.IndexOfText("ЗАНЯТИЙ"), 0);
 }
 
-TEST_F(Sheets, FullDepartmentsStopAtThePageBottom) {
+// Full departments: every teacher keeps a row. The teachers' sheet shrinks its rows
+// and goes on to a second page; the department sheet shrinks its rows.
+TEST_F(Sheets, FullDepartmentsKeepEveryTeacher) {
     std::vector<std::string> many;
     for (int i = 1; i <= kMaxTeachers; ++i) many.push_back("Учитель" + std::to_string(i));
     AddTeachers(many);
     AddTeachers(many);
     m().departments[1] = m().departments[2];
-    RecordingCanvas teachers, department;
-    DrawTeachersSheet(m(), 1, true, teachers);
-    EXPECT_LE(LowestDrawnY(teachers) + 28, TeachersSheetPage().height);
+    for (Department& d : m().departments)
+        for (Teacher& t : d.teachers) t.initials = "А.Б.", t.displayName = t.surname + " А.Б.";
+    ASSERT_EQ(TeachersSheetPages(m(), 1, true), 2);
+    std::multiset<std::string> names;
+    for (int page = 1; page <= 2; ++page) {
+        RecordingCanvas teachers;
+        DrawTeachersSheet(m(), 1, true, teachers, page);
+        EXPECT_LE(LowestDrawnY(teachers) + 18, TeachersSheetPage().height);
+        for (const Call& k : teachers.calls)
+            if (k.kind == Call::Text && k.x1 == 20) names.insert(k.text);
+        // Each page has its day names and lesson numbers.
+        EXPECT_GE(teachers.IndexOfText("ПОНЕДЕЛЬНИК"), 0);
+        EXPECT_EQ(teachers.IndexOfText("РАСПИСАНИЕ") >= 0, page == 1);
+    }
+    EXPECT_EQ(names.size(), static_cast<size_t>(3 * kMaxTeachers));
+    EXPECT_EQ(names.count("Учитель30 А.Б."), 3u);
+    EXPECT_EQ(TeachersSheetPages(m(), 3, true), 1);  // no departments: one empty page
+
+    RecordingCanvas department;
     DrawDepartmentSheet(m(), 1, 1, department);
-    EXPECT_LE(LowestDrawnY(department) + 32, DepartmentSheetPage().height);
+    EXPECT_EQ(department.IndexOfText("Учитель30 А.Б.") >= 0, true);
+    EXPECT_LE(LowestDrawnY(department) + 20, DepartmentSheetPage().height);
     for (const Call& k : department.calls)
         if (k.kind == Call::Line) {
             EXPECT_LE(std::max(k.y1, k.y2), DepartmentSheetPage().height);
@@ -160,6 +181,9 @@ TEST_F(Sheets, GroupSheetSubgroupHalvesAndSharedLines) {
     EXPECT_EQ(c.calls[IndexAt(c, "Сольф.", 307, 33)].font, (CanvasFont{"Times", 12, true}));
     EXPECT_GE(IndexAt(c, "Иностранный язык", 307, 53), 0);
     EXPECT_EQ(IndexAt(c, "/", 407, 53), -1);
+    // ... with both subgroups' rooms.
+    EXPECT_GE(IndexAt(c, "Зал", 302 + 204, 53), 0);
+    EXPECT_GE(IndexAt(c, "14", 302 + 235, 53), 0);
     // The bell column: weekday times, and Saturday's own in the sixth block.
     EXPECT_GE(IndexAt(c, "9.00 - 9.45", 52 + 40, 30 + 5 * 240 + 3), 0);
     EXPECT_GE(IndexAt(c, "Звонки", 52 + 50, 3), 0);
@@ -186,6 +210,26 @@ TEST_F(Sheets, RoomSheetTakesItsHalfOfThePrintNames) {
     DrawRoomSheet(m(), 3, left);
     EXPECT_GE(IndexAt(left, "к101", 43, 42), 0);
     EXPECT_EQ(left.IndexOfText("к137"), -1);
+}
+
+// A specialisation or group lesson without a room is written without "-room".
+TEST_F(Sheets, DepartmentSheetLeavesOutAMissingRoom) {
+    Put(1, 1, 1, 1, "Хор", "Иванова", "-");
+    Put(2, 1, 2, 1, "Хор", "Иванова", "12");
+    Specialisation s;
+    s.day = 1;
+    s.course = 1;
+    s.cell(1, 1) = {"Петров", "-", 3};
+    s.cell(1, 2) = {"Петров", "14", 4};
+    s.hours = 2;
+    m().specialisations.push_back(s);
+    RecordingCanvas c;
+    DrawDepartmentSheet(m(), 1, 1, c);
+    EXPECT_EQ(c.TextsEqual("101").size(), 1u);
+    EXPECT_EQ(c.TextsEqual("102-12").size(), 1u);
+    EXPECT_EQ(c.TextsEqual("Сп1").size(), 1u);
+    EXPECT_EQ(c.TextsEqual("Сп1-14").size(), 1u);
+    for (const Call& k : c.calls) EXPECT_EQ(k.text.find("--"), std::string::npos) << k.text;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "shell/display.h"
 #include "shell/menu_table.h"
 #include "printing/print_menu.h"
+#include "printing/sheets.h"
+#include "platform/recording_canvas.h"
 #include "shell/navigation.h"
 #include "shell/prompts.h"
 #include "shell/startup.h"
@@ -456,6 +458,66 @@ TEST(Summary, CaptionOfTheMainMenuAfterStartUp) {
     clock.Set(DateTime{2024, 9, 2, 1, 7, 0, 0});
     lines = SummaryLines(*m, session, clock);
     EXPECT_NE(std::find(lines.begin(), lines.end(), caption), lines.end());
+}
+
+// The sheets' dates: the academic year from 1 September, the half from the
+// semester in use (or the date), the approval line in the year of use.
+TEST(SheetHeadings, YearAndHalfFromTheClockAndTheSemester) {
+    struct Case {
+        int year, month, catalog;
+        const char* half;
+    } cases[] = {
+        {2026, 12, 1, "1 полугодие 2026-2027 уч.год"}, {2027, 3, 2, "2 полугодие 2026-2027 уч.год"},
+        {2026, 9, 4, "1 полугодие 2026-2027 уч.год"},  {2026, 8, 4, "2 полугодие 2025-2026 уч.год"},
+        {2027, 1, 3, "1 полугодие 2026-2027 уч.год"},
+    };
+    for (const Case& c : cases) {
+        const SheetHeading h = HeadingOn(c.year, c.month, c.catalog);
+        EXPECT_EQ(h.HalfLine(), c.half) << c.year << "-" << c.month;
+        EXPECT_EQ(h.DateLine(), "\"____\"____________ " + std::to_string(c.year) + " г.");
+    }
+}
+
+// The signatures file of the settings folder replaces the lines it has.
+TEST(SheetHeadings, SignaturesFromTheOptionalFile) {
+    TempFolder dir;
+    WriteDemoCollege(dir.path(), DemoOptions{});
+    const FixedClock clock(DateTime{2027, 2, 15, 1, 10, 0, 0});
+    auto m = std::make_unique<College>();
+    Session session;
+    RunStartup(*m, session, dir.path(), clock);
+    EXPECT_EQ(session.Get<SheetHeading>().approvedBy, "_________ Н.Н.Первов");  // no file: the defaults
+
+    WriteLines(m->config.settingsFolder + kSignaturesFile, {"_________ А.А.Директоров", ""});
+    RunStartup(*m, session, dir.path(), clock);
+    const SheetHeading& h = session.Get<SheetHeading>();
+    EXPECT_EQ(h.approvedBy, "_________ А.А.Директоров");
+    EXPECT_EQ(h.agreedBy, "_________ К.К.Вторая");  // an empty line keeps the default
+    RecordingCanvas sheet;
+    DrawTeachersSheet(*m, 1, true, sheet, 1, h);
+    EXPECT_GE(sheet.IndexOfText("_________ А.А.Директоров"), 0);
+    EXPECT_GE(sheet.IndexOfText("\"____\"____________ 2027 г."), 0);
+    RecordingCanvas extract;
+    DrawExtractSheet(*m, 1, extract, h);
+    EXPECT_GE(extract.IndexOfText("1 полугодие 2026-2027 уч.год"), 0);  // the demo's semester is catalog 1
+}
+
+// Started on a Sunday the current day is Monday for every screen that shows a
+// chosen day: the day tables and the now view's "Урок..." show Monday by name.
+TEST(StartUp, SundayIsMonday) {
+    TempFolder dir;
+    WriteDemoCollege(dir.path(), DemoOptions{});
+    auto m = std::make_unique<College>();
+    Session session;
+    FixedClock clock(DateTime{2024, 9, 8, 7, 10, 0, 0});
+    RunStartup(*m, session, dir.path(), clock);
+    EXPECT_EQ(session.sel.day, 1);
+    HeadlessScreens screens(*m, session, clock);
+    session.Get<NowViewState>().mode = 2;  // "Вид" → "Урок..."
+    screens.ShowScreen(ScreenId::kNow);
+    EXPECT_EQ(screens.caption.rfind("Уроки : Понедельник", 0), 0u) << screens.caption;
+    screens.ShowScreen(ScreenId::kDayTeachers);
+    EXPECT_EQ(screens.caption.rfind("День : Понедельник", 0), 0u) << screens.caption;
 }
 
 }  // namespace

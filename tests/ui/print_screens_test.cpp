@@ -119,6 +119,23 @@ TEST_F(PrintScreens, PreviewWhenAskedAndNoPrinterSaysSo) {
     EXPECT_EQ(dialogs.shown.back().text, "Нет принтера: печать невозможна.");
 }
 
+// Screen 401 shows the group buttons only with the group extract sheet, and says
+// how many pages the sheet has.
+TEST_F(PrintScreens, ExtractButtonsOnlyOnTheExtractSheet) {
+    Menu()->button("Преп-1")->click();
+    auto* sheet = dynamic_cast<SheetScreen*>(window->ScreenFor(ScreenId::kPrintExtract));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet->groupButton(), nullptr);
+    EXPECT_FALSE(sheet->groupButton()->isVisible());
+    EXPECT_FALSE(sheet->wordButton()->isVisible());
+    EXPECT_EQ(sheet->pagesLabel()->text().toStdString(), "Страниц: 1");
+    Menu()->button("Выписка по группе")->click();
+    EXPECT_TRUE(sheet->groupButton()->isVisible());
+    EXPECT_TRUE(sheet->wordButton()->isVisible());
+    Menu()->button("Преп-2")->click();
+    EXPECT_FALSE(sheet->wordButton()->isVisible());
+}
+
 TEST_F(PrintScreens, TogglesShowTheirSetting) {
     PrintMenuScreen* menu = Menu();
     EXPECT_EQ(menu->shorteningLabel()->text().toStdString(), "Сокращение");

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/recording_canvas.h"
+#include "platform/text_width.h"
 #include "timetable/model_fixture.h"
 
 namespace {
@@ -147,6 +148,35 @@ TEST_F(Analysis, RoomSetDayAndSwitchPrompts) {
     EXPECT_EQ(dialogs.shown[0].text, "Номер группы?");
     EXPECT_EQ(dialogs.shown[1].def, "102");
     EXPECT_EQ(AnalysisSwitchCaption(ScreenId::kAnalysisRoomSet), "");
+}
+
+// A set of ten rooms: the columns narrow so that every room's column, header and
+// lesson stay inside the picture, each text inside its column.
+TEST_F(Analysis, RoomSetOfTenRoomsFitsThePicture) {
+    RoomSet set{"Музкорпус", {}};
+    for (int r = 1; r <= kMaxRoomsPerSet; ++r) set.rooms.push_back("М-" + std::to_string(r));
+    m().roomSets.push_back(set);
+    Put(1, 1, 3, 1, "Музыкальная литература", "Сидоров", "М-10");
+    session.sel.day = 1;
+    Draw(ScreenId::kAnalysisRoomSet);
+    const int column = (kAnalysisWidth - 100) / kMaxRoomsPerSet;
+    ASSERT_EQ(canvas.TextsEqual("М-10").size(), 1u);
+    EXPECT_EQ(canvas.TextsEqual("М-10")[0].x1, 100 + column * 9 + 40 * column / 120);
+    ASSERT_EQ(canvas.TextsEqual("101").size(), 1u);
+    const int left = 100 + column * 9;
+    EXPECT_EQ(canvas.TextsEqual("101")[0].x1, left + 3);
+    for (const Call& k : canvas.calls) {
+        if (k.kind == Call::Text && k.y1 > 60) {
+            EXPECT_LE(k.x1 + TextWidth(k.text, k.font), k.x1 < left ? 100 : left + column) << k.text;
+        }
+        if (k.kind == Call::Fill) EXPECT_LE(k.x2, kAnalysisWidth);
+    }
+    bool teacher = false, discipline = false;
+    for (const Call& k : canvas.calls) {
+        teacher = teacher || (k.kind == Call::Text && k.text.rfind("Сидор", 0) == 0);
+        discipline = discipline || (k.kind == Call::Text && k.text.rfind("Музык", 0) == 0);
+    }
+    EXPECT_TRUE(teacher && discipline);
 }
 
 }  // namespace

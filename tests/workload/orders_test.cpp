@@ -131,4 +131,37 @@ TEST(Orders, ScreenRowsAndNameModes) {
     EXPECT_EQ(OrdersGrid(c.m(), c.session).cell(1, 1).text, "Концертова Имя Отчество");
 }
 
+TEST(Orders, NegativeHoursAreRefusedWithAMessage) {
+    OrdersCollege c;
+    ScriptedDialogs dialogs;
+    c.session.Get<OrdersState>().list = 4;
+    for (int column : {2, 3}) {
+        dialogs.Answer("-3");
+        EXPECT_FALSE(EditOrdersHours(c.m(), c.session, dialogs, 1, column));
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().kind, "message");
+        EXPECT_NE(dialogs.shown.back().text.find("отрицательн"), std::string::npos) << dialogs.shown.back().text;
+    }
+    EXPECT_DOUBLE_EQ(c.m().ordersLists[4].entries[1].teachingHours, 0);
+    EXPECT_DOUBLE_EQ(c.m().ordersLists[4].entries[1].concertHours, 12);
+    EXPECT_FALSE(FileExists(OrdersListPath(c.m(), 4)));  // nothing written
+    dialogs.Answer("0");  // zero clears a value
+    EXPECT_TRUE(EditOrdersHours(c.m(), c.session, dialogs, 1, 3));
+    EXPECT_DOUBLE_EQ(c.m().ordersLists[4].entries[1].concertHours, 0);
+}
+
+// The caption's totals are the hour columns of the two orders: a teacher's
+// workload with the list-5 additions, the list's value for everyone else.
+TEST(Orders, CaptionTotalsAreTheOrdersHourColumns) {
+    OrdersCollege c;
+    double staff = 0, partTime = 0;
+    for (const OrderPerson& p : StaffOrder(c.m())) staff += FiguresOf(c.m(), p).budgetHours;
+    for (const OrderPerson& p : PartTimeOrder(c.m())) partTime += FiguresOf(c.m(), p).budgetHours;
+    EXPECT_DOUBLE_EQ(staff, 0 + 20 + (4 + 1.5) + 6 + 0);
+    EXPECT_DOUBLE_EQ(partTime, 0 + 4);
+    const std::string caption = RegisteredScreen(ScreenId::kOrders)->caption(c.m(), c.session, NowMoment{});
+    EXPECT_EQ(caption, "Тарификация (приказы) :  Бюдж/Штатн = " + FormatReal2(staff) +
+                           "   :  Бюдж/Совм = " + FormatReal2(partTime));
+}
+
 }  // namespace

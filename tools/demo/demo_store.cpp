@@ -159,10 +159,11 @@ void FillRooms(College& model, const std::vector<Person>& keepers, bool full, Di
     if (full) {
         for (const Room& r : model.rooms) model.roomPrintNames.push_back({r.number, "Ауд. " + r.number});
     } else {
-        model.roomPrintNames.push_back({"Акт.зал", "Актовый зал"});
-        model.roomPrintNames.push_back({"Орг.зал", "Органный зал"});
-        model.roomPrintNames.push_back({"Х-1", "Флигель 1"});
-        model.roomPrintNames.push_back({"Х-2", "Флигель 2"});
+        // Every room on the room sheets, the halls shortened to fit a column.
+        for (const Room& r : model.rooms) {
+            const std::string text = r.number == "Акт.зал" ? "Акт.з" : r.number == "Орг.зал" ? "Орг.з" : r.number;
+            model.roomPrintNames.push_back({r.number, text});
+        }
     }
 
     model.roomSets.clear();

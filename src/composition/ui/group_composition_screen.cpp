@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "platform/qt/elided_text.h"
 #include "platform/qt/qt_dialogs.h"
 #include "shell/ui/main_window.h"
 #include "composition/composition.h"
@@ -190,9 +191,10 @@ void GroupCompositionScreen::LayOut() {
         const DivisionPlanEntry& plan = m.divisionPlan.entries[d];
         const bool defined = d <= m.divisions.size();
         const int columns = defined ? m.divisions[d].columns : 0;
-        ClickableLabel* label = new ClickableLabel(Q(defined ? m.divisions[d].name : "Отд-" + std::to_string(d)), this);
+        ClickableLabel* label = new ClickableLabel(this);
         label->setGeometry(plan.labelLeft, 625, 70, 20);
         label->setFont(Font("Times", 10, true));
+        SetElidedText(label, Q(defined ? m.divisions[d].name : "Отд-" + std::to_string(d)));
         label->setStyleSheet("color: #FF0000;");
         label->setCursor(Qt::PointingHandCursor);
         connect(label, &ClickableLabel::clicked, this, [this, d] {

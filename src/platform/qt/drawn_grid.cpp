@@ -133,6 +133,14 @@ bool DrawnGrid::TextFits(int row, int column) const {
     return cell.left + width <= CellRect(row, column).width();
 }
 
+QString DrawnGrid::ShownText(int row, int column) const {
+    const Cell cell = CellContent(row, column);
+    const QString text = QString::fromStdString(cell.text);
+    // A heading too long for its column ends in "…"; its tooltip shows it whole.
+    if (row >= fixedRows_ || !cell.text2.empty() || TextFits(row, column)) return text;
+    return QFontMetrics(CellFont(cell)).elidedText(text, Qt::ElideRight, CellRect(row, column).width() - cell.left);
+}
+
 void DrawnGrid::ShowNote(int row, int column, const QString& text, int msec) {
     note_ = {row, column, text, msec};
     if (!pressed_) ShowPendingNote();
@@ -183,8 +191,7 @@ void DrawnGrid::paintEvent(QPaintEvent*) {
                 const int top = cell.top < 0 ? 0 : cell.top;
                 p.save();
                 p.setClipRect(rect);
-                if (!cell.text.empty())
-                    p.drawText(rect.adjusted(cell.left, top, 0, 0), flags, QString::fromStdString(cell.text));
+                if (!cell.text.empty()) p.drawText(rect.adjusted(cell.left, top, 0, 0), flags, ShownText(r, c));
                 if (cell.colour2) p.setPen(ToQ(*cell.colour2));
                 if (!cell.text2.empty()) {
                     const int flags2 = cell.top2 < 0 ? flags : (Qt::AlignLeft | Qt::TextSingleLine | Qt::AlignTop);

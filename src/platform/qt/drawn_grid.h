@@ -43,6 +43,8 @@ public:
     bool CellAt(const QPoint& viewportPos, int& row, int& column) const;
     // Whether the cell's text, at its offset and in its font, fits the cell's width.
     bool TextFits(int row, int column) const;
+    // The cell's text as painted: a heading (fixed row) too long for its column ends in "…".
+    QString ShownText(int row, int column) const;
     void Redraw();
     // Scrolls so that `row` is the first row below the fixed ones.
     void ScrollToRow(int row);

@@ -194,18 +194,27 @@ void PrintMenuScreen::Pressed(const std::string& caption) {
 void SheetPicture::SetSheet(const SheetDrawing& sheet) {
     sheet_ = sheet;
     const double zoom = sheet.page.zoomPercent / 100.0;
-    setFixedSize(static_cast<int>(sheet.page.width * zoom), static_cast<int>(sheet.page.height * zoom));
+    const int pages = static_cast<int>(sheet.pages.size());
+    const int height = pages * sheet.page.height + std::max(0, pages - 1) * kSheetPageGap;
+    setFixedSize(static_cast<int>(sheet.page.width * zoom), static_cast<int>(height * zoom));
     update();
 }
 
 void SheetPicture::paintEvent(QPaintEvent*) {
-    if (!sheet_.draw) return;
+    if (sheet_.pages.empty()) return;
     QPainter p(this);
     const double zoom = sheet_.page.zoomPercent / 100.0;
     p.scale(zoom, zoom);
-    p.setClipRect(0, 0, sheet_.page.width, sheet_.page.height);
-    QtCanvas canvas(p);
-    sheet_.draw(canvas);
+    // The pages one below the other, each clipped to its paper, the gaps dark.
+    for (size_t i = 0; i < sheet_.pages.size(); ++i) {
+        const int top = static_cast<int>(i) * (sheet_.page.height + kSheetPageGap);
+        p.save();
+        p.translate(0, top);
+        p.setClipRect(0, 0, sheet_.page.width, sheet_.page.height);
+        QtCanvas canvas(p);
+        sheet_.pages[i](canvas);
+        p.restore();
+    }
 }
 
 SheetScreen::SheetScreen(AppContext& app, ScreenId id, QWidget* parent) : Screen(app, parent), id_(id) {}
@@ -224,18 +233,21 @@ void SheetScreen::LayOut() {
     scroll_->setWidget(picture_);
     print_ = MakeButton(this, "Печать", {905, 10, 100, 28});
     connect(print_, &QPushButton::clicked, this, [this] { PrintOrPreview(app_, Job(), false); });
+    pages_ = new QLabel(this);
+    pages_->setGeometry(905, 42, 110, 20);
+    pages_->setFont(Font(8, false));
     pdf_ = MakeButton(this, "PDF...", {905, 655, 100, 28});
     connect(pdf_, &QPushButton::clicked, this, [this] { SaveJobAsPdf(app_, Job()); });
     if (id_ == ScreenId::kPrintExtract) {
-        auto* group = MakeButton(this, "Группа...", {905, 90, 100, 28});
-        connect(group, &QPushButton::clicked, this, [this] {
+        group_ = MakeButton(this, "Группа...", {905, 90, 100, 28});
+        connect(group_, &QPushButton::clicked, this, [this] {
             const std::string answer = app_.dialogs.Input("Переход к другой группе", "Номер группы?",
                                                           CurrentGroup(app_.college, app_.session).number);
             if (const int g = answer.empty() ? 0 : GroupPosition(app_.college, answer)) app_.session.sel.group = g;
             Show(app_, id_);
         });
-        auto* word = MakeButton(this, "Word", {905, 122, 100, 28});
-        connect(word, &QPushButton::clicked, this, [this] { ProduceWordReport(app_, "vypgrup"); });
+        word_ = MakeButton(this, "Word", {905, 122, 100, 28});
+        connect(word_, &QPushButton::clicked, this, [this] { ProduceWordReport(app_, "vypgrup"); });
     }
     if (id_ == ScreenId::kPrintDepartmentDay) {
         static const char* const kDays[7] = {"", "ПН", "ВТ", "СР", "ЧТ", "ПТ", "СБ"};
@@ -262,7 +274,13 @@ void SheetScreen::LayOut() {
 
 void SheetScreen::Fill() {
     LayOut();
-    picture_->SetSheet(CurrentSheet(app_.college, app_.session, id_));
+    const SheetDrawing sheet = CurrentSheet(app_.college, app_.session, id_);
+    picture_->SetSheet(sheet);
+    pages_->setText(Q("Страниц: " + std::to_string(sheet.pages.size())));
+    // Screen 401 is also the teachers' main sheet, which has no group to change.
+    const bool extract = !app_.session.Get<PrintSheetsState>().mainSheet;
+    if (group_) group_->setVisible(extract);
+    if (word_) word_->setVisible(extract);
     if (departments_) departments_->SetGrid(DepartmentListGrid(app_.college, app_.session));
 }
 

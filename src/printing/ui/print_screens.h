@@ -62,6 +62,10 @@ public:
     QPushButton* pdfButton() const { return pdf_; }
     QPushButton* dayButton(int day) const { return days_[day]; }
     DrawnGrid* departments() const { return departments_; }
+    // The extract sheet's own buttons, null on the other sheet screens.
+    QPushButton* groupButton() const { return group_; }
+    QPushButton* wordButton() const { return word_; }
+    QLabel* pagesLabel() const { return pages_; }
     PrintJob Job() const;
 
 private:
@@ -72,6 +76,9 @@ private:
     QPushButton* pdf_ = nullptr;
     QPushButton* days_[7] = {};
     DrawnGrid* departments_ = nullptr;
+    QPushButton* group_ = nullptr;
+    QPushButton* word_ = nullptr;
+    QLabel* pages_ = nullptr;
 };
 
 class PrintTextScreen : public Screen {

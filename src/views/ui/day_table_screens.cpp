@@ -1,5 +1,6 @@
 #include "views/ui/day_table_screens.h"
 
+#include "platform/qt/elided_text.h"
 #include "platform/qt/qt_dialogs.h"
 #include "shell/ui/hints.h"
 #include "shell/ui/main_window.h"
@@ -157,7 +158,7 @@ void DayTableScreen::Fill() {
         for (int d = 1; d <= 12; ++d) {
             QPushButton* b = buttons_[d - 1];
             b->setVisible(d <= m.departments.size());
-            if (d <= m.departments.size()) b->setText(Q(m.departments[d].shortTitle));
+            if (d <= m.departments.size()) SetElidedText(b, Q(m.departments[d].shortTitle));
         }
     } else if (id_ == ScreenId::kDayRooms) {
         for (int mode = 1; mode <= 2; ++mode) Colourise(captions_[mode - 1], ModeCaptionColour(st.roomMode, mode));
