@@ -97,9 +97,13 @@ TEST(Program, OpenSemesterReplacesTheWindowAndAFailedOneKeepsIt) {
     EXPECT_EQ(program.window(), before);
     EXPECT_EQ(run.dialogs.shown.back().kind, "error");
 
+    // The new window takes the place of the one it replaces.
+    before->setWindowState(Qt::WindowNoState);
+    before->setGeometry(30, 40, 650, 450);
     run.dialogs.Answer(second);
     open->trigger();
     EXPECT_NE(program.window(), before);
+    EXPECT_EQ(program.window()->size(), QSize(650, 450));
     EXPECT_EQ(program.folder(), second);
     EXPECT_EQ(run.settings->value("semester/folder").toString().toStdString(), second);
     QApplication::processEvents();  // the replaced window goes

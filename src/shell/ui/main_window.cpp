@@ -226,8 +226,12 @@ void MainWindow::About() {
                          (config.catalogCaption.empty() ? "" : "Семестр: " + config.catalogCaption + "\n"));
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::RememberPlace() {
     if (settings_) settings_->setValue("window/geometry", saveGeometry());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    RememberPlace();
     QMainWindow::closeEvent(event);
     emit closed();
 }

@@ -27,6 +27,8 @@ public:
     // Where the window keeps its size and position between runs; without it (the
     // tests) the window is placed as the start-up says and remembers nothing.
     void UseSettings(QSettings* settings) { settings_ = settings; }
+    // Writes the window's size and position into the settings (done on closing).
+    void RememberPlace();
     QAction* catalogAction(int n) const {
         return actionFor(static_cast<MenuCommand>(static_cast<int>(MenuCommand::Catalog1) + n - 1));
     }

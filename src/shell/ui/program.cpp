@@ -59,6 +59,8 @@ bool Program::Start(const std::optional<std::string>& given) {
 }
 
 bool Program::Open(const std::string& folder) {
+    // The new window takes the place the open one has now.
+    if (open_) open_->window->RememberPlace();
     auto next = std::make_unique<Semester>();
     next->folder = QDir(QString::fromStdString(folder)).absolutePath().toStdString();
     next->window = std::make_unique<MainWindow>(*next->college, next->session, dialogs_, clock_);
