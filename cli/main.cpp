@@ -1,7 +1,10 @@
 // urokoset-cli: the headless companion. Loads a semester through the same
 // start-up as the program and runs model operations from the command line.
 #include <QApplication>
+#include <cerrno>
 #include <clocale>
+#include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <cstdio>
 #include <iostream>
@@ -16,6 +19,7 @@
 #include "workload/orders.h"
 #include "printing/print_commands.h"
 #include "publish/publish.h"
+#include "platform/qt/program_setup.h"
 #include "platform/qt/qt_page_printer.h"
 #include "platform/grid.h"
 #include "shell/navigation.h"
@@ -33,34 +37,47 @@
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: urokoset-cli [--dir FOLDER] [--at \"YYYY-MM-DD HH:MM\"] COMMAND [ARGS]\n"
-                 "commands:\n"
-                 "  summary                 what the semester holds\n"
-                 "  now                     the running lesson or break by the bell schedule\n"
-                 "  week group|teacher|room KEY   the week-table cells of a group, teacher or room\n"
-                 "  compose GROUP           automatic composition of the group's whole-group lessons\n"
-                 "  check [--repair]        the timetables against the teachers' occupancy, as the rows of show 90; exit 1 on any\n"
-                 "                          disagreement; --repair rewrites the codes 3 and 5 first\n"
-                 "  extract GROUP           the extract view of a group (as show 6 --group GROUP)\n"
-                 "  show SCREEN [--day D] [--lesson L] [--mode M] [--group NUMBER] [--teacher SURNAME]\n"
-                 "       [--room NUMBER] [--option NAME] [--list L]...\n"
-                 "                          every grid and text of screen SCREEN (its number) as drawn\n"
-                 "  report NAME [--group NUMBER] [--teacher SURNAME] [--room NUMBER] [--day D]\n"
-                 "       [--department K] [--list L]\n"
-                 "                          builds the Word report of template NAME into the output folder\n"
-                 "                          and prints the document's path\n"
-                 "  print SHEET [ARGS] [--pdf FILE]\n"
-                 "                          prints a sheet or print text on the default printer, or writes it\n"
-                 "                          as PDF: teachers N, groups ROW, extract GROUP, department K DAY,\n"
-                 "                          rooms V, text NAME [KEY] (group-teachers GROUP, teacher-week SURNAME,\n"
-                 "                          tarification SURNAME, specialisation KEY, group-week GROUP, bells,\n"
-                 "                          no-rooms, abbreviations)\n"
-                 "  presence SURNAME present|absent\n"
-                 "                          marks the teacher, writes the absence file, prints the absent count\n"
-                 "  publish DIR [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
-                 "                          the timetable as a website with calendars in DIR\n";
-    return 2;
+const char* const kUsage =
+    "Использование: urokoset-cli [--dir ПАПКА] [--at \"ГГГГ-ММ-ДД ЧЧ:ММ\"] КОМАНДА [АРГУМЕНТЫ]\n"
+    "Открывает семестр папки ПАПКА (по умолчанию текущей), как программа Урокосет, и выполняет КОМАНДУ.\n"
+    "  --dir ПАПКА     папка с файлом urk-jer.ini\n"
+    "  --at ДАТА       часы программы стоят на этой дате и времени\n"
+    "  -h, --help      эта справка;  --version  версия\n"
+    "Команды:\n"
+    "  summary                 что есть в семестре\n"
+    "  now                     идущий урок или перемена по расписанию звонков\n"
+    "  week group|teacher|room КЛЮЧ   клетки недельной таблицы группы, преподавателя или аудитории\n"
+    "  compose ГРУППА          автоматическое составление расписания группы (дисциплины \"по группе\")\n"
+    "  check [--repair]        расписания против занятости преподавателей, строками экрана show 90;\n"
+    "                          код 1 при расхождениях;\n"
+    "                          --repair сначала переписывает коды 3 и 5\n"
+    "  extract ГРУППА          выписка группы (как show 6 --group ГРУППА)\n"
+    "  show ЭКРАН [--day Д] [--lesson У] [--mode Р] [--group НОМЕР] [--teacher ФАМИЛИЯ]\n"
+    "       [--room НОМЕР] [--option НАЗВАНИЕ] [--list С]...\n"
+    "                          все таблицы и тексты экрана номер ЭКРАН, как они нарисованы\n"
+    "  report ИМЯ [--group НОМЕР] [--teacher ФАМИЛИЯ] [--room НОМЕР] [--day Д]\n"
+    "       [--department К] [--list С]\n"
+    "                          документ Word по шаблону ИМЯ в папку вывода; печатает путь документа\n"
+    "  print ЛИСТ [АРГУМЕНТЫ] [--pdf ФАЙЛ]\n"
+    "                          печатает лист или текст на принтере по умолчанию или пишет PDF:\n"
+    "                          teachers N, groups СТРОКА, extract ГРУППА, department К ДЕНЬ, rooms V,\n"
+    "                          text ИМЯ [КЛЮЧ] (group-teachers ГРУППА, teacher-week ФАМИЛИЯ,\n"
+    "                          tarification ФАМИЛИЯ, specialisation КЛЮЧ, group-week ГРУППА, bells,\n"
+    "                          no-rooms, abbreviations)\n"
+    "  presence ФАМИЛИЯ present|absent\n"
+    "                          отмечает преподавателя, пишет файл отсутствующих, печатает их число\n"
+    "  publish ПАПКА [--from ГГГГ-ММ-ДД] [--to ГГГГ-ММ-ДД]\n"
+    "                          расписание сайтом с календарями в папку ПАПКА\n";
+
+// Every message goes to stderr with the program's name in front.
+int Fail(const std::string& message, int code = 1) {
+    std::cerr << "urokoset-cli: " << message << "\n";
+    return code;
+}
+
+// A command line the program cannot take: what is wrong, and where the help is.
+int Usage(const std::string& what = "неверная командная строка") {
+    return Fail(what + " (справка: urokoset-cli --help)", 2);
 }
 
 void PrintNow(const College& model, const Clock& clock) {
@@ -101,13 +118,11 @@ bool PrintWeek(const College& college, const Session& session, const std::string
 // line per lesson placed, in the order placed.
 int Compose(College& model, Session& session, const std::string& number) {
     if (!model.config.autoCompositionAllowed) {
-        std::cerr << "compose: automatic composition is not allowed in this catalog\n";
-        return 1;
+        return Fail("compose: в этом каталоге автоматическое составление не разрешено");
     }
     const int group = GroupPosition(model, number);
     if (group == 0) {
-        std::cerr << "compose: no group \"" << number << "\"\n";
-        return 1;
+        return Fail("compose: нет группы \"" + number + "\"");
     }
     session.sel.group = group;
     // Each lesson is printed as soon as it is written, so that a run stopped by a
@@ -124,8 +139,7 @@ int Compose(College& model, Session& session, const std::string& number) {
 int Presence(College& model, const std::string& surname, bool present) {
     const TeacherPosition t = FindTeacher(model, surname);
     if (!t) {
-        std::cerr << "presence: no teacher \"" << surname << "\"\n";
-        return 1;
+        return Fail("presence: нет преподавателя \"" + surname + "\"");
     }
     SetPresence(model, t.department, t.teacher, present);
     std::cout << "absent: " << AbsentTotal(model) << "\n";
@@ -146,17 +160,16 @@ bool ParseNumber(const std::string& text, int& value) {
 int Show(College& model, Session& session, const Clock& clock, const std::vector<std::string>& args) {
     int id = 0;
     if (args.size() < 2 || args[1].empty() || args[1].find_first_not_of("0123456789") != std::string::npos)
-        return Usage();
+        return Usage("show: нужен номер экрана");
     // A number of any length is a screen number; one too long to parse names no screen.
     const ScreenEntry* entry = ParseNumber(args[1], id) ? RegisteredScreen(static_cast<ScreenId>(id)) : nullptr;
     if (!entry || !entry->view) {
-        std::cerr << "show: no screen " << args[1] << "\n";
-        return 1;
+        return Fail("show: нет экрана " + args[1]);
     }
     ViewRequest request;
     for (size_t i = 2; i < args.size(); i += 2) {
         const std::string& flag = args[i];
-        if (i + 1 >= args.size()) return Usage();
+        if (i + 1 >= args.size()) return Usage("show: у " + flag + " нет значения");
         const std::string& value = args[i + 1];
         int* number = flag == "--day"      ? &request.day
                       : flag == "--lesson" ? &request.lesson
@@ -166,43 +179,37 @@ int Show(College& model, Session& session, const Clock& clock, const std::vector
         if (number) {
             const int limit = flag == "--day" ? 6 : flag == "--list" ? 5 : 14;
             if (!ParseNumber(value, *number) || *number < 1 || *number > limit) {
-                std::cerr << "show: " << flag << " must be a number from 1 to " << limit << ", got \"" << value << "\"\n";
-                return 1;
+                return Fail("show: " + flag + " - число от 1 до " + std::to_string(limit) + ", а не \"" + value + "\"");
             }
         } else if (flag == "--option") {
             request.options.push_back(value);
         } else if (flag == "--group") {
             const int g = GroupPosition(model, value);
             if (g == 0) {
-                std::cerr << "show: no group \"" << value << "\"\n";
-                return 1;
+                return Fail("show: нет группы \"" + value + "\"");
             }
             session.sel.group = g;
         } else if (flag == "--teacher") {
             if (!SelectTeacher(session, FindTeacher(model, value))) {
-                std::cerr << "show: no teacher \"" << value << "\"\n";
-                return 1;
+                return Fail("show: нет преподавателя \"" + value + "\"");
             }
         } else if (flag == "--room") {
             if (!SelectRoom(session, RoomPosition(model, value))) {
-                std::cerr << "show: no room \"" << value << "\"\n";
-                return 1;
+                return Fail("show: нет аудитории \"" + value + "\"");
             }
             request.room = session.sel.room;
         } else {
-            return Usage();
+            return Usage("show: неизвестный параметр " + flag);
         }
     }
     HeadlessScreens screens(model, session, clock);
     screens.ShowScreen(entry->id);
     if (session.sel.screen != entry->id) {
-        std::cerr << "show: screen " << id << " does not open now\n";
-        return 1;
+        return Fail("show: экран " + std::to_string(id) + " сейчас не открывается");
     }
     if (entry->show) entry->show(model, session, clock);
     if (const std::string error = ApplyViewRequest(*entry, session, request); !error.empty()) {
-        std::cerr << "show: screen " << id << ": " << error << "\n";
-        return 1;
+        return Fail("show: экран " + std::to_string(id) + ": " + error);
     }
     if (entry->show) entry->show(model, session, clock);
     screens.RefreshCaption();
@@ -215,11 +222,10 @@ int Show(College& model, Session& session, const Clock& clock, const std::vector
 // `report`: the report of template NAME for the given selections, saved into the
 // output folder as the report's button would save it, without opening it.
 int Report(College& model, Session& session, const std::vector<std::string>& args) {
-    if (args.size() < 2 || args.size() % 2 != 0) return Usage();
+    if (args.size() < 2 || args.size() % 2 != 0) return Usage("report: нужно имя отчёта и пары параметр-значение");
     const ReportEntry* report = FindReport(args[1]);
     if (!report) {
-        std::cerr << "report: no report \"" << args[1] << "\"\n";
-        return 1;
+        return Fail("report: нет отчёта \"" + args[1] + "\"");
     }
     for (size_t i = 2; i < args.size(); i += 2) {
         const std::string& flag = args[i];
@@ -228,31 +234,26 @@ int Report(College& model, Session& session, const std::vector<std::string>& arg
         if (flag == "--group") {
             session.sel.group = GroupPosition(model, value);
             if (session.sel.group == 0) {
-                std::cerr << "report: no group \"" << value << "\"\n";
-                return 1;
+                return Fail("report: нет группы \"" + value + "\"");
             }
         } else if (flag == "--teacher") {
             if (!SelectTeacher(session, FindTeacher(model, value))) {
-                std::cerr << "report: no teacher \"" << value << "\"\n";
-                return 1;
+                return Fail("report: нет преподавателя \"" + value + "\"");
             }
         } else if (flag == "--room") {
             if (!SelectRoom(session, RoomPosition(model, value))) {
-                std::cerr << "report: no room \"" << value << "\"\n";
-                return 1;
+                return Fail("report: нет аудитории \"" + value + "\"");
             }
         } else if (flag == "--day" || flag == "--department" || flag == "--list") {
             const int limit = flag == "--day" ? 6 : flag == "--department" ? model.departments.size() : 5;
             if (!ParseNumber(value, number) || number < 1 || number > limit) {
-                std::cerr << "report: " << flag << " must be a number from 1 to " << limit << ", got \"" << value
-                          << "\"\n";
-                return 1;
+                return Fail("report: " + flag + " - число от 1 до " + std::to_string(limit) + ", а не \"" + value + "\"");
             }
             if (flag == "--day") session.sel.day = number;
             if (flag == "--department") session.sel.department = number, session.sel.teacher = 1;
             if (flag == "--list") session.Get<OrdersState>().list = number;
         } else {
-            return Usage();
+            return Usage("report: неизвестный параметр " + flag);
         }
     }
     DocxWordProcessor word;
@@ -272,22 +273,118 @@ int Print(College& model, Session& session, std::vector<std::string> args, int a
         }
     PrintJob job;
     std::string error;
-    if (!PrintJobFromArguments(model, session, std::vector<std::string>(args.begin() + 1, args.end()), job, error)) {
-        std::cerr << error << "\n";
-        return 1;
-    }
+    if (!PrintJobFromArguments(model, session, std::vector<std::string>(args.begin() + 1, args.end()), job, error))
+        return Fail(error);
     // Fonts and printers need a Qt application; without a display it draws off screen.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    // The window's fonts (Liberation for "Arial" and "Times"), not whatever the system gives.
+    SetUpProgram(app);
     QtPagePrinter printer;
     const bool done = pdf.empty() ? printer.Print(job, error) : printer.SavePdf(job, pdf, error);
-    if (!done) {
-        std::cerr << error << "\n";
-        return 1;
-    }
+    if (!done) return Fail("print: " + error);
     if (!pdf.empty()) std::cout << pdf << "\n";
     std::cout << "pages: " << job.pages.size() << "\n";
     return 0;
+}
+
+bool KnownCommand(const std::string& command) {
+    for (const char* known : {"summary", "now", "week", "show", "report", "print", "presence", "extract", "compose", "check",
+                                 "publish"})
+        if (command == known) return true;
+    return false;
+}
+
+// The command itself, after the options; its exit code.
+int Run(College& model, Session& session, const Clock& clock, const std::vector<std::string>& args, int argc,
+        char** argv) {
+    const std::string& command = args[0];
+    if (command == "summary" && args.size() == 1) {
+        for (const std::string& line : SummaryLines(model, session, clock)) std::cout << line << "\n";
+        return 0;
+    }
+    if (command == "now" && args.size() == 1) {
+        PrintNow(model, clock);
+        return 0;
+    }
+    if (command == "week" && args.size() == 3 && (args[1] == "group" || args[1] == "teacher" || args[1] == "room")) {
+        if (PrintWeek(model, session, args[1], args[2])) return 0;
+        const char* what = args[1] == "group" ? "группы" : args[1] == "teacher" ? "преподавателя" : "аудитории";
+        return Fail("week: нет " + std::string(what) + " \"" + args[2] + "\"");
+    }
+    if (command == "show") return Show(model, session, clock, args);
+    if (command == "report") return Report(model, session, args);
+    if (command == "print") return Print(model, session, args, argc, argv);
+    if (command == "publish") return PublishCommand(model, clock, args, std::cout, std::cerr);
+    if (command == "presence" && args.size() == 3 && (args[2] == "present" || args[2] == "absent"))
+        return Presence(model, args[1], args[2] == "present");
+    if (command == "extract" && args.size() == 2) {
+        if (GroupPosition(model, args[1]) == 0) return Fail("extract: нет группы \"" + args[1] + "\"");
+        return Show(model, session, clock, {"show", "6", "--group", args[1]});
+    }
+    if (command == "compose" && args.size() == 2) return Compose(model, session, args[1]);
+    if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
+        if (args.size() == 2)
+            for (const std::string& line : RepairOccupancy(model)) std::cout << "исправлено: " << line << "\n";
+        const std::vector<std::string> found = CheckSemester(model);
+        for (const std::string& line : found) std::cout << line << "\n";
+        return found.empty() ? 0 : 1;
+    }
+    return Usage("неверные аргументы команды " + command);
+}
+
+// What was printed reaches its reader: a full disk or a closed pipe is an error.
+int Flushed(int code) {
+    std::cout.flush();
+    if (std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
+    const int error = errno;
+    std::cout.clear();
+    return Fail(std::string("не удалось записать вывод: ") + std::strerror(error));
+}
+
+int Main(int argc, char** argv) {
+    std::string folder = ".";
+    std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (!args.empty()) {
+            args.push_back(a);
+        } else if (a == "--dir") {
+            if (++i == argc) return Usage("у --dir нет папки");
+            folder = argv[i];
+        } else if (a == "--at") {
+            if (++i == argc) return Usage("у --at нет даты");
+            DateTime at;
+            if (!ParseDateTime(argv[i], at))
+                return Usage(std::string("--at: нужна существующая дата и время \"ГГГГ-ММ-ДД ЧЧ:ММ\", а не \"") + argv[i] +
+                             "\"");
+            clock = std::make_unique<FixedClock>(at);
+        } else if (a == "-h" || a == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (a == "--version") {
+            std::cout << "urokoset-cli " URK_VERSION "\n";
+            return 0;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return Usage("неизвестный параметр " + a);
+        } else {
+            args.push_back(a);
+        }
+    }
+    if (args.empty()) return Usage("не указана команда");
+    if (!KnownCommand(args[0])) return Usage("неизвестная команда \"" + args[0] + "\"");
+
+    auto model = std::make_unique<College>();
+    Session session;
+    try {
+        RunStartup(*model, session, folder, *clock);
+        return Run(*model, session, *clock, args, argc, argv);
+    } catch (const FileError& e) {
+        return Fail(e.Describe());
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
 }
 
 }  // namespace
@@ -295,84 +392,7 @@ int Print(College& model, Session& session, std::vector<std::string> args, int a
 int main(int argc, char** argv) {
     SetDecimalSeparator(DecimalSeparatorFromLocale());
     std::setlocale(LC_NUMERIC, "C");
-
-    std::string folder = ".";
-    std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--dir" && i + 1 < argc) {
-            folder = argv[++i];
-        } else if (a == "--at" && i + 1 < argc) {
-            DateTime at;
-            if (!ParseDateTime(argv[++i], at)) {
-                std::cerr << "--at: expected \"YYYY-MM-DD HH:MM\", got \"" << argv[i] << "\"\n";
-                return 2;
-            }
-            clock = std::make_unique<FixedClock>(at);
-        } else if (a == "-h" || a == "--help") {
-            return Usage();
-        } else {
-            args.push_back(a);
-        }
-    }
-    if (args.empty()) return Usage();
-
-    auto model = std::make_unique<College>();
-    Session session;
-    try {
-        RunStartup(*model, session, folder, *clock);
-    } catch (const FileError& e) {
-        std::cerr << e.Describe() << "\n";
-        return 1;
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-
-    try {
-        const std::string& command = args[0];
-        if (command == "summary" && args.size() == 1) {
-            for (const std::string& line : SummaryLines(*model, session, *clock)) std::cout << line << "\n";
-            return 0;
-        }
-        if (command == "now" && args.size() == 1) {
-            PrintNow(*model, *clock);
-            return 0;
-        }
-        if (command == "week" && args.size() == 3 &&
-            (args[1] == "group" || args[1] == "teacher" || args[1] == "room")) {
-            if (PrintWeek(*model, session, args[1], args[2])) return 0;
-            std::cerr << "week: no " << args[1] << " \"" << args[2] << "\"\n";
-            return 1;
-        }
-        if (command == "show") return Show(*model, session, *clock, args);
-        if (command == "report") return Report(*model, session, args);
-        if (command == "print") return Print(*model, session, args, argc, argv);
-        if (command == "publish") return PublishCommand(*model, *clock, args, std::cout, std::cerr);
-        if (command == "presence" && args.size() == 3 && (args[2] == "present" || args[2] == "absent"))
-            return Presence(*model, args[1], args[2] == "present");
-        if (command == "extract" && args.size() == 2) {
-            if (GroupPosition(*model, args[1]) == 0) {
-                std::cerr << "extract: no group \"" << args[1] << "\"\n";
-                return 1;
-            }
-            return Show(*model, session, *clock, {"show", "6", "--group", args[1]});
-        }
-        if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
-        if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
-            if (args.size() == 2)
-                for (const std::string& line : RepairOccupancy(*model)) std::cout << "исправлено: " << line << "\n";
-            const std::vector<std::string> found = CheckSemester(*model);
-            for (const std::string& line : found) std::cout << line << "\n";
-            return found.empty() ? 0 : 1;
-        }
-    } catch (const FileError& e) {
-        std::cerr << e.Describe() << "\n";
-        return 1;
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    return Usage();
+    // A reader that went away is a write error to report, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+    return Flushed(Main(argc, argv));
 }

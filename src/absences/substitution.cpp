@@ -398,8 +398,8 @@ std::string Apply(Session& s, const ViewRequest& r) {
     SubstitutionState& st = State(s);
     if (r.day != 0) SubstitutionDayClick(s, r.day);
     if (r.lesson != 0) return "the screen has no lessons to choose";
-    if (!r.options.empty()) return "no option \"" + r.options.front() + "\"";
-    if (r.mode > 4) return "no mode " + std::to_string(r.mode);
+    if (!r.options.empty()) return "нет переключателя \"" + r.options.front() + "\"";
+    if (r.mode > 4) return "нет режима " + std::to_string(r.mode);
     if (r.mode != 0) st.mode = r.mode;
     // The chosen absent teacher (mode 2) and group (mode 3) come from the current
     // teacher and group, resolved with the college when the screen is shown.

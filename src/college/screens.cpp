@@ -44,6 +44,6 @@ std::string ApplyViewRequest(const ScreenEntry& entry, Session& session, const V
     if (request.day != 0) session.sel.day = request.day;
     if (request.lesson != 0) session.sel.lesson = request.lesson;
     if (request.mode != 0) return "the screen has no modes";
-    if (!request.options.empty()) return "the screen has no option \"" + request.options.front() + "\"";
+    if (!request.options.empty()) return "у экрана нет переключателя \"" + request.options.front() + "\"";
     return "";
 }

@@ -27,6 +27,7 @@ struct DisplayOptions {
     int boldGroupSheets = 2;
     int groupSheetSize = 1;
     int printPreview = 2;
+    int printToDefaultPrinter = 2;  // "Печать" without the print dialog
     int teacherOccupancyCheck = 2;
     int roomPhotographs = 2;
 };

@@ -22,8 +22,13 @@ bool ParseDateTime(const std::string& text, DateTime& out) {
             consumed + more != static_cast<int>(text.size()))
             return false;
     }
-    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.hour > 23 || d.minute > 59 || d.second > 59)
+    // Only a day the calendar has: no 31 April, 29 February only in leap years.
+    static const int kDaysIn[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d.month < 1 || d.month > 12 || d.hour < 0 || d.hour > 23 || d.minute < 0 || d.minute > 59 || d.second < 0 ||
+        d.second > 59)
         return false;
+    const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+    if (d.day < 1 || d.day > kDaysIn[d.month - 1] + (d.month == 2 && leap ? 1 : 0)) return false;
     d.weekday = WeekdayOf(d.year, d.month, d.day);
     out = d;
     return true;

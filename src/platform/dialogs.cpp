@@ -45,6 +45,23 @@ std::optional<Colour> ScriptedDialogs::ChooseColour(Colour initial) {
     return c;
 }
 
+std::optional<std::string> ScriptedDialogs::ChooseFolder(const std::string& caption, const std::string& start) {
+    shown.push_back({"folder", caption, "", start});
+    if (inputs_.empty()) throw std::logic_error("unexpected folder chooser: " + caption);
+    auto answer = inputs_.front();
+    inputs_.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedDialogs::ChooseSaveFile(const std::string& caption, const std::string& proposed,
+                                                           const std::string& filter) {
+    shown.push_back({"save", caption, filter, proposed});
+    if (inputs_.empty()) throw std::logic_error("unexpected save dialog: " + caption);
+    auto answer = inputs_.front();
+    inputs_.pop_front();
+    return answer;
+}
+
 bool RunReported(Dialogs& dialogs, const std::function<void()>& operation) {
     try {
         operation();

@@ -27,6 +27,12 @@ public:
     virtual void Error(const std::string& text) = 0;
     // Colour choice; nullopt on Cancel.
     virtual std::optional<Colour> ChooseColour(Colour initial) = 0;
+    // The desktop's folder chooser, opened at `start`: the chosen folder, nullopt on Cancel.
+    virtual std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& start) = 0;
+    // The desktop's save dialog with `proposed` (folder and name) filled in and the
+    // files of `filter` ("PDF (*.pdf)") listed: the chosen path, nullopt on Cancel.
+    virtual std::optional<std::string> ChooseSaveFile(const std::string& caption, const std::string& proposed,
+                                                      const std::string& filter) = 0;
 };
 
 // Runs an operation; a failure (a file error, a conversion, a broken table bound)
@@ -37,7 +43,7 @@ bool RunReported(Dialogs& dialogs, const std::function<void()>& operation);
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        std::string kind;  // "input", "confirm", "message", "error", "colour"
+        std::string kind;  // "input", "confirm", "message", "error", "colour", "folder", "save"
         std::string caption;
         std::string text;  // prompt, question or message
         std::string def;   // default of an input box
@@ -55,6 +61,11 @@ public:
     void Message(const std::string& text) override;
     void Error(const std::string& text) override;
     std::optional<Colour> ChooseColour(Colour initial) override;
+    // Both answered from the input answers; shown as "folder" and "save" with the
+    // start folder or the proposed path as the default.
+    std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& start) override;
+    std::optional<std::string> ChooseSaveFile(const std::string& caption, const std::string& proposed,
+                                              const std::string& filter) override;
 
     std::vector<Shown> shown;
     // Answers left unused at the end of a test usually mean the dialogue was shorter than expected.

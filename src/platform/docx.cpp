@@ -1,5 +1,7 @@
 #include "platform/docx.h"
 
+#include <filesystem>
+
 #include <zip.h>
 
 #include <pugixml.hpp>
@@ -11,8 +13,8 @@ namespace {
 
 constexpr const char* kMainPart = "word/document.xml";
 
-std::function<void(const std::string&)>& Opener() {
-    static std::function<void(const std::string&)> opener;
+std::function<bool(const std::string&)>& Opener() {
+    static std::function<bool(const std::string&)> opener;
     return opener;
 }
 
@@ -67,7 +69,7 @@ void AppendRun(pugi::xml_node p, pugi::xml_node rPr, const std::string& text) {
 
 }  // namespace
 
-void SetDocumentOpener(std::function<void(const std::string&)> opener) { Opener() = std::move(opener); }
+void SetDocumentOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
 
 // ---------------------------------------------------------------- zip archives
 
@@ -289,5 +291,12 @@ void DocxWordProcessor::SaveAs(const std::string& path) {
 }
 
 void DocxWordProcessor::Show() {
-    if (Opener() && !saved_.empty()) Opener()(saved_);
+    if (!Opener() || saved_.empty()) return;
+    // The desktop's programs run in other folders: they get the whole path.
+    std::error_code error;
+    const std::string path = std::filesystem::absolute(saved_, error).lexically_normal().string();
+    if (!Opener()(path))
+        throw FileError("Документ сохранён, но открыть его нечем: нет программы для документов .docx "
+                        "(LibreOffice Writer). Откройте файл сами",
+                        path);
 }

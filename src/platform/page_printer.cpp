@@ -9,6 +9,7 @@ public:
         error = "Нет принтера: печать невозможна.";
         return false;
     }
+    bool PrintWithDialog(const PrintJob& job, std::string& error) override { return Print(job, error); }
     void Preview(const PrintJob&) override {}
     bool SavePdf(const PrintJob&, const std::string& path, std::string& error) override {
         error = "Не удалось записать файл " + path;

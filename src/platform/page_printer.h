@@ -26,6 +26,9 @@ public:
     // Prints on the default printer. False, with a message for the operator, when
     // there is no printer or the printer refused the job.
     virtual bool Print(const PrintJob& job, std::string& error) = 0;
+    // Asks in the desktop's print dialog for the printer, the copies and the
+    // pages, then prints. False with an empty error when the operator cancelled.
+    virtual bool PrintWithDialog(const PrintJob& job, std::string& error) = 0;
     // Shows the job in a preview window, from which the operator may print it.
     virtual void Preview(const PrintJob& job) = 0;
     // Writes the job as a PDF file; false, with a message naming the file, on failure.

@@ -19,10 +19,13 @@ public:
     virtual void AddLine(int table, int row, int column, const std::string& text) = 0;
     // Saves the filled document under the output name.
     virtual void SaveAs(const std::string& path) = 0;
-    // Shows the saved document to the operator.
+    // Shows the saved document to the operator; throws FileError naming the
+    // saved document when nothing can open it.
     virtual void Show() = 0;
 };
 
-// How a saved document is shown: the desktop's program for it. Unset (as in the
-// companion and the tests), showing does nothing.
-void SetDocumentOpener(std::function<void(const std::string& path)> opener);
+// How a saved document is shown: the desktop's program for it, given the
+// document's absolute path; false when nothing could open it, which Show()
+// reports as an error naming the saved file. Unset (as in the companion and
+// most tests), showing does nothing.
+void SetDocumentOpener(std::function<bool(const std::string& path)> opener);

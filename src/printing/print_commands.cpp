@@ -26,7 +26,7 @@ bool PrintJobFromArguments(const College& m, Session& s, const std::vector<std::
                            std::string& error) {
     const size_t n = args.size();
     if (n == 0) {
-        error = "print: no sheet named";
+        error = "print: не указан лист";
         return false;
     }
     const std::string& kind = args[0];
@@ -43,7 +43,7 @@ bool PrintJobFromArguments(const College& m, Session& s, const std::vector<std::
         sheet = ScreenId::kPrintGroupSheet;
     } else if (kind == "extract" && n == 2) {
         if ((a = GroupPosition(m, args[1])) == 0) {
-            error = "print: no group \"" + args[1] + "\"";
+            error = "print: нет группы \"" + args[1] + "\"";
             return false;
         }
         s.sel.group = a;
@@ -84,7 +84,7 @@ bool PrintJobFromArguments(const College& m, Session& s, const std::vector<std::
             text = ScreenId::kPrintNeedAbbreviations;
         }
         if (text != ScreenId::kNone && !found) {
-            error = "print: " + name + ": nothing named \"" + key + "\"";
+            error = "print: " + name + ": нет \"" + key + "\"";
             return false;
         }
         if (text != ScreenId::kNone) {
@@ -92,6 +92,6 @@ bool PrintJobFromArguments(const College& m, Session& s, const std::vector<std::
             return true;
         }
     }
-    error = "print: unknown sheet or bad arguments";
+    error = "print: неизвестный лист или неверные аргументы";
     return false;
 }

@@ -42,6 +42,7 @@ int* OptionValue(DisplayOptions& o, DisplayOption option) {
         case DisplayOption::BoldGroupSheets: return &o.boldGroupSheets;
         case DisplayOption::GroupSheetSize: return &o.groupSheetSize;
         case DisplayOption::PrintPreview: return &o.printPreview;
+        case DisplayOption::PrintToDefaultPrinter: return &o.printToDefaultPrinter;
         case DisplayOption::OccupancyCheck: return &o.teacherOccupancyCheck;
         case DisplayOption::RoomPhotographs: return &o.roomPhotographs;
         case DisplayOption::Hints: return nullptr;

@@ -21,7 +21,7 @@ void WeekTableStyleCommand(College& model, Session& session, Dialogs& dialogs, S
                            WeekTableCommand command);
 
 enum class DisplayOption { Hints, UnknownTeacher, BoldGroupSheets, GroupSheetSize, PrintPreview, OccupancyCheck,
-                           RoomPhotographs };
+                           RoomPhotographs, PrintToDefaultPrinter };
 
 // Whether the option's menu item carries a check mark ("Изменение размера
 // шрифта печати расписания групп" never does).

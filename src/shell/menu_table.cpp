@@ -17,12 +17,14 @@ using S = ScreenId;
     {PATH, "Стандарт", "", SCREEN, C::PREFIX##Standard, false}
 
 const std::vector<MenuItem> kItems = {
+    {"Файл", "Открыть семестр...", "Ctrl+O", S::kNone, C::OpenSemester, false},
+    {"Файл", "", "", S::kNone, C::ShowScreen, false},
     {"Файл", "1-е полугодие", "", S::kNone, C::Catalog1, true},
     {"Файл", "2-е полугодие", "", S::kNone, C::Catalog2, true},
     {"Файл", "НОВЫЙ СЕМЕСТР (ТРЕНИРОВКА)", "", S::kNone, C::Catalog3, true},
     {"Файл", "Еще один семестр", "", S::kNone, C::Catalog4, true},
     {"Файл", "", "", S::kNone, C::ShowScreen, false},
-    {"Файл", "Выход", "Ctrl+F12", S::kNone, C::Exit, false},
+    {"Файл", "Выход", "Ctrl+F12;Ctrl+Q", S::kNone, C::Exit, false},
     {"Правка", "Проверка расписания", "Ctrl+K", S::kCheck, C::ShowScreen, false},
 
     {"Вид", "Главное меню", "F1", S::kMainMenu, C::MainMenu, false},
@@ -101,6 +103,7 @@ const std::vector<MenuItem> kItems = {
     WEEK_TABLE_ITEMS("Настройки|Настройка таблиц недельного расписания группы...", GroupWeek, S::kWeekGroup),
     {"Настройки", "", "", S::kNone, C::ShowScreen, false},
     {"Настройки", "Просмотр перед печатью", "", S::kNone, C::PrintPreview, true},
+    {"Настройки", "Печать сразу на принтер по умолчанию", "", S::kNone, C::PrintToDefaultPrinter, true},
     {"Настройки", "Проверка занятости преподавателей", "", S::kNone, C::OccupancyCheck, true},
     {"Настройки", "Фотографии аудиторий", "", S::kNone, C::RoomPhotographs, true},
 
@@ -139,6 +142,8 @@ const std::vector<MenuItem> kItems = {
     {"Анализ", "Группа...", "", S::kAnalysisGroup, C::ShowScreen, false},
 
     {"", "Главное Меню", "", S::kMainMenu, C::MainMenu, false},
+
+    {"Справка", "О программе", "", S::kNone, C::About, false},
 };
 
 #undef WEEK_TABLE_ITEMS
@@ -171,6 +176,7 @@ std::optional<bool> MenuItemChecked(const College& m, const Session& session, Me
         case C::UnknownTeacher: return OptionChecked(m, session, DisplayOption::UnknownTeacher);
         case C::BoldGroupSheets: return OptionChecked(m, session, DisplayOption::BoldGroupSheets);
         case C::PrintPreview: return OptionChecked(m, session, DisplayOption::PrintPreview);
+        case C::PrintToDefaultPrinter: return OptionChecked(m, session, DisplayOption::PrintToDefaultPrinter);
         case C::OccupancyCheck: return OptionChecked(m, session, DisplayOption::OccupancyCheck);
         case C::RoomPhotographs: return OptionChecked(m, session, DisplayOption::RoomPhotographs);
         default: return std::nullopt;

@@ -15,6 +15,7 @@ enum class MenuCommand {
     ShowScreen,  // ResetScreens and show `screen`
     MainMenu,
     Catalog1, Catalog2, Catalog3, Catalog4,
+    OpenSemester,  // another semester folder, chosen in a folder dialog
     Exit,
     NowPresent, NowLesson,  // screen 5 in mode "Сейчас" / "Урок..."
     ExtractPrompt,          // AskExtractGroup()
@@ -28,7 +29,8 @@ enum class MenuCommand {
     WordTeacherWeek, WordGroupWeek, WordRoomWeek,
     PublishSite,  // the timetable as a website with calendars
     // "Настройки"
-    Hints, UnknownTeacher, BoldGroupSheets, GroupSheetSize, PrintPreview, OccupancyCheck, RoomPhotographs,
+    Hints, UnknownTeacher, BoldGroupSheets, GroupSheetSize, PrintPreview, PrintToDefaultPrinter, OccupancyCheck,
+    RoomPhotographs,
     TeacherWeekFontColour, TeacherWeekTimes, TeacherWeekArial, TeacherWeekFontStyle, TeacherWeekBackground,
     TeacherWeekStandard,
     GroupWeekFontColour, GroupWeekTimes, GroupWeekArial, GroupWeekFontStyle, GroupWeekBackground, GroupWeekStandard,
@@ -39,6 +41,8 @@ enum class MenuCommand {
     Orders1, Orders2, Orders3, Orders4, Orders5,
     // "Анализ"
     RoomSet1, RoomSet2, RoomSet3,
+    // "Справка"
+    About,
 };
 
 struct MenuItem {
@@ -46,7 +50,7 @@ struct MenuItem {
     // Empty for an item of the bar itself.
     const char* path;
     const char* text;      // empty text: a separator
-    const char* shortcut;  // "" for none
+    const char* shortcut;  // "" for none; alternatives separated by ";"
     ScreenId screen;       // the screen the item ends on, kNone when none
     MenuCommand command;
     bool checkable;

@@ -457,11 +457,11 @@ std::string ApplyModes(Session& s, const ViewRequest& r, int modes, void (*set)(
     if (r.day != 0) SetTableDay(s, r.day);
     if (r.lesson != 0) return "the screen has no lessons to choose";
     if (r.mode != 0) {
-        if (r.mode > modes) return "no mode " + std::to_string(r.mode);
+        if (r.mode > modes) return "нет режима " + std::to_string(r.mode);
         set(s, r.mode);
     }
     for (const std::string& o : r.options) {
-        if (!options || (o != kKeepersCaption && o != kOthersCaption)) return "no option \"" + o + "\"";
+        if (!options || (o != kKeepersCaption && o != kOthersCaption)) return "нет переключателя \"" + o + "\"";
         int& option = o == kKeepersCaption ? s.Get<DayTablesState>().keepers : s.Get<DayTablesState>().others;
         option = 1;
     }

@@ -346,7 +346,7 @@ namespace {
 std::string ApplyDepartment(Session& s, const ViewRequest& r) {
     if (r.day != 0 || r.lesson != 0) return "the view has no day or lesson to choose";
     if (r.mode != 0) {
-        if (r.mode > kSubViewPhones) return "no mode " + std::to_string(r.mode);
+        if (r.mode > kSubViewPhones) return "нет режима " + std::to_string(r.mode);
         SubViewClick(s, r.mode);
     }
     for (const std::string& o : r.options) {
@@ -364,7 +364,7 @@ std::string ApplyDepartment(Session& s, const ViewRequest& r) {
             State(s).disciplinesMode = 2;
             known = true;
         }
-        if (!known) return "no option \"" + o + "\"";
+        if (!known) return "нет переключателя \"" + o + "\"";
     }
     return "";
 }
@@ -372,7 +372,7 @@ std::string ApplyDepartment(Session& s, const ViewRequest& r) {
 std::string ApplyMatrix(Session& s, const ViewRequest& r) {
     if (r.day != 0 || r.lesson != 0 || r.mode != 0) return "the matrix has no day, lesson or mode to choose";
     for (const std::string& o : r.options) {
-        if (o != "Цвет") return "no option \"" + o + "\"";
+        if (o != "Цвет") return "нет переключателя \"" + o + "\"";
         State(s).matrixColouring = 1;
     }
     return "";

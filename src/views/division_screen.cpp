@@ -261,7 +261,7 @@ std::string Apply(Session& s, const ViewRequest& r) {
         if (o == kTeacherSearchCaption) TeacherSearchClick(s), known = true;
         if (o == kDisciplineSearchCaption) DisciplineSearchClick(s), known = true;
         if (o == "Бюдж/Дог") EditFieldClick(s, 5), known = true;
-        if (!known) return "no option \"" + o + "\"";
+        if (!known) return "нет переключателя \"" + o + "\"";
     }
     return "";
 }

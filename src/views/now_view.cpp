@@ -377,8 +377,8 @@ bool AskStatePracticeGroup(College& m, Session& s, Dialogs& dialogs, int slot) {
 namespace {
 
 std::string ApplyNow(Session& s, const ViewRequest& r) {
-    if (!r.options.empty()) return "no option \"" + r.options.front() + "\"";
-    if (r.mode > 2) return "no mode " + std::to_string(r.mode);
+    if (!r.options.empty()) return "нет переключателя \"" + r.options.front() + "\"";
+    if (r.mode > 2) return "нет режима " + std::to_string(r.mode);
     if (r.mode != 0) s.Get<NowViewState>().mode = r.mode;
     if (r.day != 0) NowPickDay(s, r.day);
     if (r.lesson != 0) NowPickLesson(s, r.lesson);

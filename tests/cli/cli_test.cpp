@@ -38,20 +38,23 @@ TEST(Companion, CommandsOutputsAndExitCodes) {
         int code;
         std::string contains;  // a line (or part of one) of the output
     } cases[] = {
-        {"", 2, "usage: urokoset-cli"},
-        {"--help", 2, "commands:"},
-        {"frobnicate", 2, "usage: urokoset-cli"},
-        {"summary extra", 2, "usage: urokoset-cli"},
+        {"", 2, "urokoset-cli: не указана команда (справка: urokoset-cli --help)"},
+        {"--help", 0, "Команды:"},
+        {"frobnicate", 2, "urokoset-cli: неизвестная команда \"frobnicate\""},
+        {"summary extra", 2, "urokoset-cli: неверные аргументы команды summary"},
         {"summary", 0, "title: Приозёрский колледж музыки и педагогики : Урокосет"},
         {"--at '2024-09-02 10:00' now", 0, "today: 1\nnow: 600\nlesson: 2\nlesson minutes left: 10\n"},
-        {"--at 'tomorrow' now", 2, "--at: expected \"YYYY-MM-DD HH:MM\", got \"tomorrow\""},
+        {"--at 'tomorrow' now", 2, "urokoset-cli: --at: нужна существующая дата и время \"ГГГГ-ММ-ДД ЧЧ:ММ\", а не \"tomorrow\""},
+        {"--at '2024-02-30 10:00' now", 2, "а не \"2024-02-30 10:00\""},
+        {"--at '2024-02-29 10:00' now", 0, "today: 4\n"},
+        {"--verbose summary", 2, "urokoset-cli: неизвестный параметр --verbose"},
         {"week group 111", 0, "1\t6\tЛитература\t109\tРябинин\n"},
         {"week teacher Абрикосов", 0, "4\t1\t151\tХоровой класс\tХ-3\n"},
         {"week room 101", 0, "\n"},
-        {"week group 999", 1, "week: no group \"999\""},
-        {"week teacher Никто", 1, "week: no teacher \"Никто\""},
-        {"week pupil 111", 2, "usage: urokoset-cli"},
-        {"compose 999", 1, "compose: no group \"999\""},
+        {"week group 999", 1, "urokoset-cli: week: нет группы \"999\""},
+        {"week teacher Никто", 1, "urokoset-cli: week: нет преподавателя \"Никто\""},
+        {"week pupil 111", 2, "urokoset-cli: неверные аргументы команды week"},
+        {"compose 999", 1, "urokoset-cli: compose: нет группы \"999\""},
         {"check", 0, ""},
     };
     for (const Case& c : cases) {
@@ -64,11 +67,31 @@ TEST(Companion, CommandsOutputsAndExitCodes) {
     EXPECT_EQ(check.out, "") << "the demo semester agrees with itself";
 }
 
+TEST(Companion, HelpAndVersionOnStdoutAndAnOutputThatCannotBeWrittenIsAnError) {
+    DemoFolder demo;
+    const std::string cli = std::string("'") + URK_CLI_PATH + "' ";
+    for (const char* help : {"-h", "--help"}) {
+        const CliRun r = RunShell(cli + help + " 2>/dev/null");
+        EXPECT_EQ(r.code, 0) << help;
+        EXPECT_EQ(r.out.rfind("Использование: urokoset-cli", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("  print ЛИСТ"), std::string::npos);
+    }
+    EXPECT_EQ(RunShell(cli + "--version 2>/dev/null").out, "urokoset-cli 1.0.0\n");
+    // A full disk, and a reader that went away before the output came: exit 1, said on stderr.
+    const CliRun full = RunShell("{ " + cli + demo.Dir() + "summary > /dev/full; echo \"code=$?\"; }");
+    EXPECT_NE(full.out.find("urokoset-cli: не удалось записать вывод: No space left on device\ncode=1\n"),
+              std::string::npos)
+        << full.out;
+    const CliRun pipe = RunShell("{ { " + cli + demo.Dir() + "summary; echo \"code=$?\" >&3; } | true; } 3>&1");
+    EXPECT_NE(pipe.out.find("urokoset-cli: не удалось записать вывод: Broken pipe"), std::string::npos) << pipe.out;
+    EXPECT_NE(pipe.out.find("code=1"), std::string::npos) << pipe.out;
+}
+
 TEST(Companion, ABrokenFolderIsNamedAndExitsOne) {
     TempFolder empty;
     const CliRun r = Cli("--dir '" + empty.path() + "' summary");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "File not found\n" + empty.path() + "/urk-jer.ini\n");
+    EXPECT_EQ(r.out, "urokoset-cli: File not found\n" + empty.path() + "/urk-jer.ini\n");
 }
 
 TEST(Companion, ComposePrintsEachLessonAndCheckFindsAHandEdit) {
@@ -216,40 +239,40 @@ TEST(Companion, ShowPrintsEveryGridScreenAndRefusesWhatDoesNotExist) {
         {"--at '2024-09-03 10:00' show 5 --room 101", 0, "Ур.\tВремя\tПер.\t101 - Вт.\n"},
         {"--at '2024-09-03 10:00' show 5 --day 4 --lesson 3", 0, "caption: Уроки : Четверг : Сейчас идёт 2 урок\n"},
         {"--at '2024-09-03 9:17' show 5", 0, "10,40: Перемена между 1 и 2 уроками\n"},
-        {"show 5 --mode 3", 1, "show: screen 5: no mode 3"},
+        {"show 5 --mode 3", 1, "urokoset-cli: show: экран 5: нет режима 3"},
         // The lists' " Сейчас" column at a running lesson: a group's room, a room's group
         // and teacher, a specialisation, a group of the specialisation day.
         {"--at '2024-09-03 10:00' show 4", 0, "\n312\t208\tФО\t"},
         {"--at '2024-09-03 10:00' show 4", 0, "\n111\tСпециализация\tФО\t"},
         {"--at '2024-09-03 10:00' show 3", 0, "\n208\t312 - Гранатова\tКабинет педагогики\t"},
         {"--at '2024-09-03 10:00' show 3", 0, "\n104\tСпец. - Струнов\t"},
-        {"show 999", 1, "show: no screen 999"},
-        {"show 99999", 1, "show: no screen 99999"},
-        {"show 000000000000401", 1, "show: no screen 000000000000401"},
+        {"show 999", 1, "urokoset-cli: show: нет экрана 999"},
+        {"show 99999", 1, "urokoset-cli: show: нет экрана 99999"},
+        {"show 000000000000401", 1, "urokoset-cli: show: нет экрана 000000000000401"},
         {"show 2 --mode 2", 0, "\n  9\tДятлова Е.Б.\t\t\t111\t10 б + 4 д = 14 час.\n"},
         {"show 2 --option Телефоны --option 'Имя и отчество'", 0, "\n  1\tАбрикосова Маргарита Борисовна\t"},
-        {"show 2 --mode 4", 1, "show: screen 2: no mode 4"},
+        {"show 2 --mode 4", 1, "urokoset-cli: show: экран 2: нет режима 4"},
         {"show 27 --teacher Шиповников --option Цвет", 0, "title: Предметно-цикловая комиссия"},
         {"show 201 --mode 2 --option Изменения --option Бюдж/Дог", 0, "mode: Изменения\nedit: Бюдж/Дог\n"},
-        {"show 201 --option Никакая", 1, "show: screen 201: no option \"Никакая\""},
+        {"show 201 --option Никакая", 1, "urokoset-cli: show: экран 201: нет переключателя \"Никакая\""},
         {"show 30", 0, "title: Занятость преподавателей на уроках (включая специализацию)\n50,315: Понедельник\n"},
         {"show 32 --teacher Гранатова", 0, "title: Занятость преподавателя Гранатова Н.Ю. на уроках (включая специализацию) - всего 6\n"},
         {"show 34 --mode 1 --day 2", 0, "title: Занятость кабинетов - Кабинеты теории - Вторник\n"},
         {"show 6 --group 211", 0, "caption: Выписка из учебного плана - Группа 211 - ФО - 2 курс : "},
         {"extract 211", 0, "# Выписка\n №\t Дисциплина\t25 ч.\t Преподаватель\tП\tВ\tС\tЧ\tП\tС\tОстат.\n"},
-        {"extract 999", 1, "extract: no group \"999\""},
+        {"extract 999", 1, "urokoset-cli: extract: нет группы \"999\""},
         {"show 806 --group 211", 0, "heading: !!! Изменение выписки - Группа 211"},
         {"show 601", 0, "# Основные дисциплины\n Группа\tКГУМС\t Английский\t"},
         {"show 251 --group 211", 0, "caption: Работа над сокращением названий дисциплин для печати расписания - 9 сокр.\n"},
-        {"show 104 --group 999", 1, "show: no group \"999\""},
-        {"show 102 --teacher Никто", 1, "show: no teacher \"Никто\""},
-        {"show 103 --room 999", 1, "show: no room \"999\""},
-        {"show 204 --mode 2", 1, "show: screen 204: no mode 2"},
-        {"show 301 --option Третьи", 1, "show: screen 301: no option \"Третьи\""},
-        {"show 202 --day 7", 1, "show: --day must be a number from 1 to 6"},
-        {"show", 2, "usage: urokoset-cli"},
-        {"show 202 --day", 2, "usage: urokoset-cli"},
-        {"show 202 --colour red", 2, "usage: urokoset-cli"},
+        {"show 104 --group 999", 1, "urokoset-cli: show: нет группы \"999\""},
+        {"show 102 --teacher Никто", 1, "urokoset-cli: show: нет преподавателя \"Никто\""},
+        {"show 103 --room 999", 1, "urokoset-cli: show: нет аудитории \"999\""},
+        {"show 204 --mode 2", 1, "urokoset-cli: show: экран 204: нет режима 2"},
+        {"show 301 --option Третьи", 1, "urokoset-cli: show: экран 301: нет переключателя \"Третьи\""},
+        {"show 202 --day 7", 1, "urokoset-cli: show: --day - число от 1 до 6, а не \"7\""},
+        {"show", 2, "urokoset-cli: show: нужен номер экрана"},
+        {"show 202 --day", 2, "urokoset-cli: show: у --day нет значения"},
+        {"show 202 --colour red", 2, "urokoset-cli: show: неизвестный параметр --colour"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -274,15 +297,15 @@ TEST(Companion, PresenceTarificationAndSubstitution) {
         int code;
         std::string contains;
     } cases[] = {
-        {"presence Никто absent", 1, "presence: no teacher \"Никто\""},
-        {"presence Дубровин maybe", 2, "usage: urokoset-cli"},
+        {"presence Никто absent", 1, "urokoset-cli: presence: нет преподавателя \"Никто\""},
+        {"presence Дубровин maybe", 2, "urokoset-cli: неверные аргументы команды presence"},
         {"show 8 --teacher Гранатова", 0,
          "caption: Тарификация преподавателя - Гранатова Наталья Юрьевна (совместитель - Фортепиано)\n"
          "header: Гранатова Наталья Юрьевна : 4 + 8 дог. = 12 час.\n"
          "budget:  Проверка письменных работ 10 % - 4 час.\ncontract:  Проверка письменных работ 10 % - 8 час.\n"},
         {"show 8 --teacher Гранатова", 0, "\n 1\t132\tСольфеджио\t   2\t  1\n"},
         {"show 801", 0, "caption: Замещение отсутствующих преподавателей - 3\n"},
-        {"show 801 --mode 5", 1, "show: screen 801: no mode 5"},
+        {"show 801 --mode 5", 1, "urokoset-cli: show: экран 801: нет режима 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -303,7 +326,7 @@ TEST(Companion, PresenceTarificationAndSubstitution) {
     EXPECT_EQ(Cli(demo.Dir() + "presence Углов present").out, "absent: 0\n");
     const CliRun closed = Cli(demo.Dir() + "show 801");
     EXPECT_EQ(closed.code, 1);
-    EXPECT_NE(closed.out.find("show: screen 801 does not open now"), std::string::npos) << closed.out;
+    EXPECT_NE(closed.out.find("urokoset-cli: show: экран 801 сейчас не открывается"), std::string::npos) << closed.out;
 }
 
 TEST(Companion, ExtractPrintsTheExtractViewOfTheGroup) {
@@ -354,9 +377,9 @@ TEST(Companion, ReportsAndTheOrdersScreen) {
         {"report allrasp --day 3", 0, out + "all-3.docx\n"},
         {"report tarifprep --teacher Гранатова", 0, out + "tarprep.docx\n"},
         {"report budzdog", 0, out + "oplata.docx\n"},
-        {"report vypgrup --group 999", 1, "report: no group \"999\"\n"},
-        {"report nothing", 1, "report: no report \"nothing\"\n"},
-        {"report allrasp --day 7", 1, "report: --day must be a number from 1 to 6, got \"7\"\n"},
+        {"report vypgrup --group 999", 1, "urokoset-cli: report: нет группы \"999\"\n"},
+        {"report nothing", 1, "urokoset-cli: report: нет отчёта \"nothing\"\n"},
+        {"report allrasp --day 7", 1, "urokoset-cli: report: --day - число от 1 до 6, а не \"7\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -32,6 +32,12 @@ TEST(PrintToPdf, EverySheetKindReadsBackOnItsPaper) {
         ASSERT_EQ(made.code, 0) << c.args << ": " << made.out;
         EXPECT_NE(RunShell("pdfinfo '" + pdf + "'").out.find("Page size:       " + c.size), std::string::npos) << c.args;
         EXPECT_NE(RunShell("pdftotext -layout '" + pdf + "' -").out.find(c.text), std::string::npos) << c.args;
+        // The window's fonts, and the screen's caption as the document's title.
+        const std::string fonts = RunShell("pdffonts '" + pdf + "'").out;
+        EXPECT_NE(fonts.find("Liberation"), std::string::npos) << c.args << ": " << fonts;
+        EXPECT_EQ(fonts.find("Nimbus"), std::string::npos) << c.args << ": " << fonts;
+        EXPECT_NE(RunShell("pdfinfo '" + pdf + "'").out.find("Title:           Текст для печати - "), std::string::npos)
+            << c.args;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <memory>
 #include <set>
 
@@ -415,9 +417,8 @@ TEST(MenuTable, ShortcutsAreUniqueAndScreensExist) {
     std::set<std::string> shortcuts;
     const std::vector<ScreenId>& ids = AllScreenIds();
     for (const MenuItem& item : MenuBarItems()) {
-        if (*item.shortcut) {
-            EXPECT_TRUE(shortcuts.insert(item.shortcut).second) << item.shortcut;
-        }
+        std::stringstream keys(item.shortcut);
+        for (std::string key; std::getline(keys, key, ';');) EXPECT_TRUE(shortcuts.insert(key).second) << key;
         if (item.screen != ScreenId::kNone) {
             EXPECT_NE(std::find(ids.begin(), ids.end(), item.screen), ids.end()) << item.text;
         }
@@ -428,7 +429,7 @@ TEST(MenuTable, ShortcutsAreUniqueAndScreensExist) {
     const std::set<std::string> expected = {"Ctrl+F12", "F1",       "F2",       "F3",      "F4",      "F5",
                                             "F6",       "F7",       "F8",       "F9",      "F10",     "F11",
                                             "F12",      "Shift+F2", "Shift+F3", "Shift+F4", "Ctrl+F3", "Ctrl+F4",
-                                            "Shift+Ctrl+F4", "Ctrl+K"};
+                                            "Shift+Ctrl+F4", "Ctrl+Q", "Ctrl+O", "Ctrl+K"};
     EXPECT_EQ(shortcuts, expected);
 }
 

@@ -55,10 +55,10 @@ TEST(MainWindow, StartsOnTheDemoCollegeWithTitleAndCheckMarks) {
 
     // The bar in order, "Главное Меню" an item of the bar itself.
     QStringList bar;
-    for (QAction* a : w.menuBar()->actions()) bar << a->text();
+    for (QAction* a : w.menuBar()->actions()) bar << QString(a->text()).remove('&');
     EXPECT_EQ(bar.join(",").toStdString(),
-              "Файл,Правка,Вид,Неделя,День,Таблицы,Печать,Настройки,Изменения,Автомат,Приказы,Анализ,Главное Меню");
-    EXPECT_EQ(w.menuBar()->actions().last()->menu(), nullptr);
+              "Файл,Правка,Вид,Неделя,День,Таблицы,Печать,Настройки,Изменения,Автомат,Приказы,Анализ,Главное Меню,Справка");
+    EXPECT_EQ(w.menuBar()->actions()[bar.size() - 2]->menu(), nullptr);
 
     // Items whose screens are not built are present and disabled; the registered ones are enabled.
     EXPECT_TRUE(w.actionFor(MenuCommand::MainMenu)->isEnabled());
@@ -158,6 +158,11 @@ TEST(MainWindow, ShortcutsOpenTheirScreens) {
     EXPECT_TRUE(PressShortcut(&w, QKeySequence("Ctrl+F12")));
     ASSERT_EQ(s.dialogs.shown.size(), 1u);
     EXPECT_EQ(s.dialogs.shown[0].caption, "Завершение работы с программой");
+    EXPECT_TRUE(w.isVisible());
+    // Ctrl+Q is the same item.
+    s.dialogs.ConfirmWith(false);
+    EXPECT_TRUE(PressShortcut(&w, QKeySequence("Ctrl+Q")));
+    EXPECT_EQ(s.dialogs.shown.size(), 2u);
     EXPECT_TRUE(w.isVisible());
 }
 

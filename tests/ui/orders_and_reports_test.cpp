@@ -20,7 +20,10 @@ namespace {
 struct OpenedDocuments {
     std::vector<std::string> paths;
     OpenedDocuments() {
-        SetDocumentOpener([this](const std::string& path) { paths.push_back(path); });
+        SetDocumentOpener([this](const std::string& path) {
+            paths.push_back(path);
+            return true;
+        });
     }
     ~OpenedDocuments() { SetDocumentOpener(nullptr); }
 };

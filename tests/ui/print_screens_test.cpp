@@ -20,12 +20,19 @@ public:
         printed.push_back(job);
         return true;
     }
+    // The print dialog, answered at once: the default printer, or Cancel.
+    bool PrintWithDialog(const PrintJob& job, std::string& error) override {
+        ++printDialogs;
+        return !cancelDialog && Print(job, error);
+    }
     void Preview(const PrintJob& job) override { previewed.push_back(job); }
     bool SavePdf(const PrintJob& job, const std::string& path, std::string&) override {
         pdfs.push_back(path);
         return true;
     }
     bool available = true;
+    bool cancelDialog = false;
+    int printDialogs = 0;
     std::vector<PrintJob> printed, previewed;
     std::vector<std::string> pdfs;
 };
@@ -134,6 +141,41 @@ TEST_F(PrintScreens, ExtractButtonsOnlyOnTheExtractSheet) {
     EXPECT_TRUE(sheet->wordButton()->isVisible());
     Menu()->button("Преп-2")->click();
     EXPECT_FALSE(sheet->wordButton()->isVisible());
+}
+
+TEST_F(PrintScreens, PrintAsksForThePrinterUnlessToldNotToAndPdfGoesThroughTheSaveDialog) {
+    window->actionFor(MenuCommand::TeacherSheet1)->trigger();
+    auto* sheet = dynamic_cast<SheetScreen*>(window->ScreenFor(ScreenId::kPrintExtract));
+    ASSERT_NE(sheet, nullptr);
+    // The print dialog first; cancelled, nothing is printed and nothing said.
+    printer.cancelDialog = true;
+    const size_t boxes = dialogs.shown.size();
+    sheet->printButton()->click();
+    EXPECT_EQ(printer.printDialogs, 1);
+    EXPECT_TRUE(printer.printed.empty());
+    EXPECT_EQ(dialogs.shown.size(), boxes);
+    // "Печать сразу на принтер по умолчанию" skips the dialog.
+    window->actionFor(MenuCommand::PrintToDefaultPrinter)->trigger();
+    EXPECT_TRUE(window->actionFor(MenuCommand::PrintToDefaultPrinter)->isChecked());
+    sheet->printButton()->click();
+    EXPECT_EQ(printer.printDialogs, 1);
+    EXPECT_EQ(printer.printed.size(), 1u);
+
+    // "PDF..." proposes the output folder and the sheet's name, and says where it wrote.
+    const std::string chosen = dir.path() + "/лист.pdf";
+    dialogs.Answer(chosen);
+    sheet->pdfButton()->click();
+    ASSERT_GE(dialogs.shown.size(), 2u);
+    const auto& save = dialogs.shown[dialogs.shown.size() - 2];
+    EXPECT_EQ(save.kind, "save");
+    EXPECT_EQ(save.def.rfind(model->config.outputFolder, 0), 0u) << save.def;
+    EXPECT_EQ(save.def.substr(save.def.size() - 4), ".pdf");
+    EXPECT_EQ(printer.pdfs, std::vector<std::string>{chosen});
+    EXPECT_EQ(dialogs.shown.back().text, "Записано в файл " + chosen);
+    dialogs.Cancel();
+    sheet->pdfButton()->click();
+    EXPECT_EQ(printer.pdfs.size(), 1u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
 TEST_F(PrintScreens, TogglesShowTheirSetting) {

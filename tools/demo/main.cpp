@@ -18,31 +18,59 @@ std::string TemplatesFolder() {
     return "";
 }
 
+namespace {
+
+const char* const kUsage =
+    "Использование: urokoset-demo [--full] [--force] ПАПКА\n"
+    "Пишет демонстрационный колледж (семестр с файлом urk-jer.ini) в ПАПКУ; она создаётся, если её нет.\n"
+    "  --full     колледж, где каждая таблица заполнена до предела\n"
+    "  --force    писать и в папку, где уже есть файлы (файлы демо заменяются)\n"
+    "  -h, --help эта справка\n";
+
+int Fail(const std::string& message, int code) {
+    std::cerr << "urokoset-demo: " << message << "\n";
+    return code;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     SetDecimalSeparator(DecimalSeparatorFromLocale());
     std::setlocale(LC_NUMERIC, "C");
     DemoOptions options;
     options.templates = TemplatesFolder();
+    bool force = false;
     std::string dir;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+        const std::string a = argv[i];
+        if (a == "-h" || a == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (a == "--full")
             options.full = true;
-        else if (dir.empty())
-            dir = a;
+        else if (a == "--force")
+            force = true;
+        else if (a.size() > 1 && a[0] == '-')
+            return Fail("неизвестный параметр " + a + "\n" + kUsage, 2);
+        else if (!dir.empty())
+            return Fail("лишний аргумент " + a + "\n" + kUsage, 2);
         else
-            dir.clear(), i = argc;
+            dir = a;
     }
-    if (dir.empty()) {
-        std::cerr << "usage: urokoset-demo [--full] DIR\n";
-        return 2;
-    }
+    if (dir.empty()) return Fail(std::string("не указана папка\n") + kUsage, 2);
+    // A semester, or anything else, already in the folder is never overwritten
+    // unless asked to.
+    std::error_code error;
+    if (!force && std::filesystem::is_directory(dir, error) && !std::filesystem::is_empty(dir, error))
+        return Fail("папка не пуста: " + dir + " (--force пишет поверх)", 1);
+    if (std::filesystem::exists(dir, error) && !std::filesystem::is_directory(dir, error))
+        return Fail("не папка: " + dir, 1);
     try {
         WriteDemoCollege(dir, options);
     } catch (const FileError& e) {
-        std::cerr << e.Describe() << "\n";
-        return 1;
+        return Fail(e.Describe(), 1);
     }
-    std::cout << "demo college written to " << dir << "\n";
+    std::cout << "демонстрационный колледж записан в " << dir << "\n";
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -32,4 +33,17 @@ std::optional<Colour> QtDialogs::ChooseColour(Colour initial) {
     QColor c = QColorDialog::getColor(QColor::fromRgb(initial), parent_);
     if (!c.isValid()) return std::nullopt;
     return static_cast<Colour>(c.rgb() & 0xFFFFFF);
+}
+
+std::optional<std::string> QtDialogs::ChooseFolder(const std::string& caption, const std::string& start) {
+    const QString folder = QFileDialog::getExistingDirectory(parent_, Q(caption), Q(start));
+    if (folder.isEmpty()) return std::nullopt;
+    return folder.toStdString();
+}
+
+std::optional<std::string> QtDialogs::ChooseSaveFile(const std::string& caption, const std::string& proposed,
+                                                     const std::string& filter) {
+    const QString path = QFileDialog::getSaveFileName(parent_, Q(caption), Q(proposed), Q(filter));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
 }

@@ -17,6 +17,9 @@ public:
     void Message(const std::string& text) override;
     void Error(const std::string& text) override;
     std::optional<Colour> ChooseColour(Colour initial) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& start) override;
+    std::optional<std::string> ChooseSaveFile(const std::string& caption, const std::string& proposed,
+                                              const std::string& filter) override;
 
 private:
     QWidget* parent_;

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -46,20 +47,17 @@ void PaintJob(const PrintJob& job, QPagedPaintDevice& device, QPainter& painter,
     }
 }
 
-bool QtPagePrinter::Print(const PrintJob& job, std::string& error) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        error = "Нет принтера: печать невозможна.";
-        return false;
-    }
+namespace {
+
+// Prints the pages of `job` on a printer already chosen, with a progress window.
+bool PrintOn(QPrinter& printer, const PrintJob& job, std::string& error) {
     if (job.pages.empty()) return true;
-    QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(job.title));
     printer.setPageLayout(LayoutOf(job.pages.front()));
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        error = "Принтер " + info.printerName().toStdString() + " не принял задание.";
+        error = "Принтер " + printer.printerName().toStdString() + " не принял задание.";
         return false;
     }
     QProgressDialog progress("Печать...", "Отмена", 0, static_cast<int>(job.pages.size()));
@@ -72,10 +70,45 @@ bool QtPagePrinter::Print(const PrintJob& job, std::string& error) {
     });
     progress.setValue(static_cast<int>(job.pages.size()));
     if (!painter.end()) {
-        error = "Принтер " + info.printerName().toStdString() + " не принял задание.";
+        error = "Принтер " + printer.printerName().toStdString() + " не принял задание.";
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool QtPagePrinter::Print(const PrintJob& job, std::string& error) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        error = "Нет принтера: печать невозможна.";
+        return false;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    return PrintOn(printer, job, error);
+}
+
+bool QtPagePrinter::PrintWithDialog(const PrintJob& job, std::string& error) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        error = "Нет принтера: печать невозможна.";
+        return false;
+    }
+    if (job.pages.empty()) return true;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(job.title));
+    printer.setPageLayout(LayoutOf(job.pages.front()));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle("Печать - " + QString::fromStdString(job.title));
+    dialog.setMinMax(1, static_cast<int>(job.pages.size()));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, job.pages.size() > 1);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    // The pages asked for; copies and collation are the printer's own.
+    PrintJob chosen{job.title, {}};
+    const int from = printer.printRange() == QPrinter::PageRange ? printer.fromPage() : 1;
+    const int to = printer.printRange() == QPrinter::PageRange ? printer.toPage() : static_cast<int>(job.pages.size());
+    for (int page = std::max(from, 1); page <= std::min<int>(to, job.pages.size()); ++page)
+        chosen.pages.push_back(job.pages[page - 1]);
+    return PrintOn(printer, chosen, error);
 }
 
 void QtPagePrinter::Preview(const PrintJob& job) {
@@ -99,6 +132,7 @@ bool QtPagePrinter::SavePdf(const PrintJob& job, const std::string& path, std::s
     }
     QPdfWriter writer(QString::fromStdString(path));
     writer.setTitle(QString::fromStdString(job.title));
+    writer.setCreator("Урокосет");
     writer.setResolution(300);
     writer.setPageLayout(LayoutOf(job.pages.front()));
     QPainter painter;

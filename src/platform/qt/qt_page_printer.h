@@ -9,6 +9,7 @@ class QPainter;
 class QtPagePrinter : public PagePrinter {
 public:
     bool Print(const PrintJob& job, std::string& error) override;
+    bool PrintWithDialog(const PrintJob& job, std::string& error) override;
     void Preview(const PrintJob& job) override;
     bool SavePdf(const PrintJob& job, const std::string& path, std::string& error) override;
 };

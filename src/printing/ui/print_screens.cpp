@@ -1,5 +1,6 @@
 #include "printing/ui/print_screens.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -58,19 +59,29 @@ void PrintOrPreview(AppContext& app, const PrintJob& job, bool preview) {
         printer.Preview(job);
         return;
     }
+    // The print dialog (printer, copies, pages) unless asked to print straight
+    // on the default printer; a cancelled dialog says nothing.
     std::string error;
-    if (!printer.Print(job, error)) app.dialogs.Message(error);
+    const bool straight = app.session.options.printToDefaultPrinter == 1;
+    if (!(straight ? printer.Print(job, error) : printer.PrintWithDialog(job, error)) && !error.empty())
+        app.dialogs.Message(error);
 }
 
 void SaveJobAsPdf(AppContext& app, const PrintJob& job) {
     std::string name = job.title;
     for (char& c : name)
         if (c == '/' || c == '\\' || c == ':' || c == ' ') c = '_';
-    const std::string folder = app.college.config.outputFolder;
-    const auto path = app.dialogs.Ask("Сохранение в PDF", "Имя файла PDF?", folder + name + ".pdf");
+    // The save dialog opens in the output folder with the sheet's name filled in.
+    const QString folder = QDir(Q(app.college.config.outputFolder.empty() ? "." : app.college.config.outputFolder))
+                               .absolutePath();
+    const auto path = app.dialogs.ChooseSaveFile("Сохранение в PDF", QDir(folder).filePath(Q(name + ".pdf")).toStdString(),
+                                                 "PDF (*.pdf)");
     if (!path || path->empty()) return;
     std::string error;
-    if (!ThePagePrinter().SavePdf(job, *path, error)) app.dialogs.Message(error);
+    if (ThePagePrinter().SavePdf(job, *path, error))
+        app.dialogs.Message("Записано в файл " + *path);
+    else
+        app.dialogs.Message(error);
 }
 
 // ---------------------------------------------------------------- print menu

@@ -2,6 +2,8 @@
 
 #include "shell/summary.h"
 
+#include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -33,12 +35,29 @@ MainWindow::MainWindow(College& college, Session& session, Dialogs& dialogs, con
     UpdateMenus();
 }
 
+namespace {
+
+// A menu title with its Alt letter: the first letter not taken by an earlier menu.
+QString WithAltLetter(const std::string& title, QString& taken) {
+    QString text = Q(title);
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i].toLower();
+        if (!c.isLetter() || taken.contains(c)) continue;
+        taken += c;
+        return text.left(i) + "&" + text.mid(i);
+    }
+    return text;
+}
+
+}  // namespace
+
 void MainWindow::BuildMenuBar() {
+    QString altLetters;
     for (const MenuItem& item : MenuBarItems()) {
         std::string path = item.path;
         QAction* action = nullptr;
         if (path.empty()) {
-            action = menuBar()->addAction(Q(item.text));
+            action = menuBar()->addAction(WithAltLetter(item.text, altLetters));
         } else {
             // Create the menu and each submenu of the path on first use, in table order.
             std::string sofar;
@@ -50,7 +69,7 @@ void MainWindow::BuildMenuBar() {
                 sofar += (sofar.empty() ? "" : "|") + part;
                 auto it = menus_.find(sofar);
                 if (it == menus_.end()) {
-                    QMenu* menu = parent ? parent->addMenu(Q(part)) : menuBar()->addMenu(Q(part));
+                    QMenu* menu = parent ? parent->addMenu(Q(part)) : menuBar()->addMenu(WithAltLetter(part, altLetters));
                     it = menus_.emplace(sofar, menu).first;
                 }
                 parent = it->second;
@@ -59,7 +78,9 @@ void MainWindow::BuildMenuBar() {
             }
             action = std::string(item.text).empty() ? parent->addSeparator() : parent->addAction(Q(item.text));
         }
-        if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        QList<QKeySequence> keys;
+        for (const QString& key : QString::fromUtf8(item.shortcut).split(';', Qt::SkipEmptyParts)) keys << QKeySequence(key);
+        action->setShortcuts(keys);
         action->setCheckable(item.checkable);
         const MenuCommand command = item.command;
         const ScreenId screen = item.screen;
@@ -74,6 +95,7 @@ void MainWindow::AddOwnCommands() {
     for (int n = 1; n <= 4; ++n)
         AddCommand(static_cast<C>(static_cast<int>(C::Catalog1) + n - 1), [this, n] { ChooseCatalog(n); });
     AddCommand(C::Exit, [this] { Exit(); });
+    AddCommand(C::About, [this] { About(); });
     AddCommand(C::MainMenu, [this] { ::ShowMainMenu(*this); });
     AddCommand(C::ExtractPrompt, [this] { AskExtractGroup(app_.college, app_.session, app_.dialogs, *this); });
     AddCommand(C::Hints, [this] {
@@ -83,6 +105,7 @@ void MainWindow::AddOwnCommands() {
     const std::pair<C, DisplayOption> options[] = {
         {C::UnknownTeacher, DisplayOption::UnknownTeacher}, {C::BoldGroupSheets, DisplayOption::BoldGroupSheets},
         {C::GroupSheetSize, DisplayOption::GroupSheetSize}, {C::PrintPreview, DisplayOption::PrintPreview},
+        {C::PrintToDefaultPrinter, DisplayOption::PrintToDefaultPrinter},
         {C::OccupancyCheck, DisplayOption::OccupancyCheck}, {C::RoomPhotographs, DisplayOption::RoomPhotographs}};
     for (auto [command, option] : options)
         AddCommand(command, [this, option] { OptionCommand(app_.college, app_.session, *this, option); });
@@ -187,6 +210,28 @@ void MainWindow::Exit() {
     if (ConfirmExit(app_.dialogs)) close();
 }
 
+void MainWindow::About() {
+    const AppConfig& config = app_.college.config;
+    std::string folder = config.workFolder;
+    if (folder.empty() || folder == ".") folder = QDir::currentPath().toStdString();
+    app_.dialogs.Message("Урокосет " URK_VERSION "\n"
+                         "Расписание колледжа: кафедры, аудитории, группы, выписки и расписание.\n\n"
+                         "Лицензия: все права защищены; программа используется учебной частью колледжа "
+                         "на условиях, согласованных с её авторами.\n\n"
+                         "Папка семестра: " + folder + "\n" +
+                         (config.catalogCaption.empty() ? "" : "Семестр: " + config.catalogCaption + "\n"));
+}
+
+void MainWindow::RememberPlace() {
+    if (settings_) settings_->setValue("window/geometry", saveGeometry());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    RememberPlace();
+    QMainWindow::closeEvent(event);
+    emit closed();
+}
+
 bool MainWindow::Start(const std::string& workFolder) {
     bool ok = RunReported(app_.dialogs, [&] { RunStartup(app_.college, app_.session, workFolder, app_.clock, *this); });
     ApplyHints(this, app_.session.options.hints);
@@ -195,6 +240,15 @@ bool MainWindow::Start(const std::string& workFolder) {
 }
 
 void MainWindow::PlaceWindow() {
+    // As the operator left it last time; the first time maximised, which the
+    // desktop shows with its title bar and inside its panels.
+    if (settings_) {
+        if (!restoreGeometry(settings_->value("window/geometry").toByteArray())) {
+            if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+            setWindowState(Qt::WindowMaximized);
+        }
+        return;
+    }
     // At the top-left corner in normal state, 790 x 585; aligned to the desktop's
     // work area, the window then fills that area.
     setWindowState(Qt::WindowNoState);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSettings>
 #include <QStackedWidget>
 #include <functional>
 #include <map>
@@ -23,6 +24,11 @@ public:
     bool Start(const std::string& workFolder);
 
     AppContext& app() { return app_; }
+    // Where the window keeps its size and position between runs; without it (the
+    // tests) the window is placed as the start-up says and remembers nothing.
+    void UseSettings(QSettings* settings) { settings_ = settings; }
+    // Writes the window's size and position into the settings (done on closing).
+    void RememberPlace();
     QAction* catalogAction(int n) const {
         return actionFor(static_cast<MenuCommand>(static_cast<int>(MenuCommand::Catalog1) + n - 1));
     }
@@ -64,8 +70,17 @@ public:
     void SetBusy(bool busy);
     QWidget* busyIndicator() const { return busy_; }
 
+signals:
+    // The operator closed the window (by its frame, "Выход" or a catalog switch).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* busy_ = nullptr;
+    QSettings* settings_ = nullptr;
+    void About();
     void BuildMenuBar();
     void AddOwnCommands();
     void ChooseCatalog(int n);

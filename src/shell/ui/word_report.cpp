@@ -9,12 +9,11 @@ bool ProduceWordReport(AppContext& app, const std::string& name) {
     const ReportEntry* report = FindReport(name);
     if (!report) return false;
     if (app.window) app.window->SetBusy(true);
-    const bool done = RunReported(app.dialogs, [&] {
-        DocxWordProcessor word;
-        ProduceReport(word, app.college, app.session, *report);
-        word.Show();
-    });
+    DocxWordProcessor word;
+    const bool done = RunReported(app.dialogs, [&] { ProduceReport(word, app.college, app.session, *report); });
     if (app.window) app.window->SetBusy(false);
+    // A document that nothing opens is still saved: the message names it.
+    if (done) RunReported(app.dialogs, [&] { word.Show(); });
     return done;
 }
 
