@@ -33,7 +33,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: urokoset-cli [--dir FOLDER] [--at \"YYYY-MM-DD HH:MM\"] COMMAND [ARGS]\n"
+    std::cerr << "usage: urokoset-cli [--dir FOLDER] [--at \"YYYY-MM-DD HH:MM\"] [--accept-teacher-changes] COMMAND [ARGS]\n"
                  "commands:\n"
                  "  summary                 what the semester holds\n"
                  "  now                     the running lesson or break by the bell schedule\n"
@@ -284,6 +284,16 @@ int Print(College& model, Session& session, std::vector<std::string> args, int a
     return 0;
 }
 
+// The start-up without a window: the replacement of many teachers in the extracts
+// goes on only when the command line accepts it.
+struct CompanionStartup : StartupWindow {
+    bool accept = false, refused = false;
+    bool AcceptTeacherReplacements(const std::string&) override {
+        refused = !accept;
+        return accept;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -293,9 +303,12 @@ int main(int argc, char** argv) {
     std::string folder = ".";
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::vector<std::string> args;
+    CompanionStartup startup;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--dir" && i + 1 < argc) {
+        if (a == "--accept-teacher-changes") {
+            startup.accept = true;
+        } else if (a == "--dir" && i + 1 < argc) {
             folder = argv[++i];
         } else if (a == "--at" && i + 1 < argc) {
             DateTime at;
@@ -315,9 +328,11 @@ int main(int argc, char** argv) {
     auto model = std::make_unique<College>();
     Session session;
     try {
-        RunStartup(*model, session, folder, *clock);
+        RunStartup(*model, session, folder, *clock, startup);
     } catch (const FileError& e) {
         std::cerr << e.Describe() << "\n";
+        if (startup.refused)
+            std::cerr << "Если замена верна, запустите команду с параметром --accept-teacher-changes\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -10,14 +10,14 @@ namespace {
 
 std::string RoomsFile(const StoreData& model, const char* name) { return model.config.roomsFolder + name; }
 
-void WriteEmptyNotes(const std::string& path, const std::string& number) {
+TextWriter EmptyNotes(const std::string& number) {
     TextWriter w;
     w.Line(number).Separator();
     for (int day = 1; day <= kDays; ++day) {
         for (int line = 0; line < 2 * kLessons; ++line) w.Line("-");
         w.Separator();
     }
-    w.Save(path);
+    return w;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void LoadRooms(StoreData& model) {
 
     for (int i = 1; i <= model.rooms.size(); ++i) {
         const std::string notesPath = RoomNotesPath(model, i);
-        TextReader n = OpenOrCreate(notesPath, [&] { WriteEmptyNotes(notesPath, model.rooms[i].number); });
+        TextReader n = OpenOrCreate(notesPath, [&] { return EmptyNotes(model.rooms[i].number); });
         RoomNotes& notes = model.rooms[i].notes;
         n.Skip(2);
         for (int day = 1; day <= kDays; ++day) {

@@ -113,13 +113,13 @@ void LoadAllTimetables(TimetableData& model) {
     for (int g = 1; g <= n; ++g) {
         const std::string& name = model.groups[g].number;
         std::string path = GroupFilePath(c.timetableFolder, name, ".ras");
-        ReadTimetable(OpenOrCreate(path, [&] { TimetableFileText(name, GroupTimetable{}).Save(path); }),
+        ReadTimetable(OpenOrCreate(path, [&] { return TimetableFileText(name, GroupTimetable{}); }),
                       model.timetables[g]);
     }
     for (int g = 1; g <= n; ++g) {
         const std::string& name = model.groups[g].number;
         std::string path = GroupFilePath(c.autoFolder, name, ".ogr");
-        TextReader r = OpenOrCreate(path, [&] { LimitsFileText(name, LessonLimits{}).Save(path); });
+        TextReader r = OpenOrCreate(path, [&] { return LimitsFileText(name, LessonLimits{}); });
         r.Skip(2);
         LessonLimits& lim = model.lessonLimits[g];
         for (int d = 1; d <= kDays; ++d) ReadLimitsDayLine(r.ReadLine(), lim.first[d], lim.last[d]);
