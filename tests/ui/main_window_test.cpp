@@ -129,18 +129,20 @@ TEST(MainWindow, StartOnABrokenFolderShowsTheErrorAndItsFile) {
 TEST(MainWindow, ManyTeachersReplacedInExtractsAreAskedFirst) {
     TempFolder dir;
     WriteDemoCollege(dir.path(), DemoOptions{});
-    std::string folder;
+    std::string folder, named;
     {
         auto probe = std::make_unique<College>();
         Session session;
         RunStartup(*probe, session, dir.path(), FixedClock{DateTime{}});
         folder = probe->config.extractsFolder;
         const std::string& teacher = probe->departments[1].teachers[1].surname;
-        // Twelve lines of the first group name a teacher whom the lists do not know.
+        // Every line (twelve at least) of the first group names a teacher whom the lists do not know.
         GroupExtract& x = probe->extracts[1];
         while (x.lines.size() < 12) x.lines.push_back(x.lines[1]);
         for (ExtractLine& line : x.lines) line.teacherGroup = teacher + "ъ";
         SaveGroupExtract(*probe, 1);
+        const std::string count = std::to_string(x.lines.size());
+        named = "в " + count + " строках выписок (" + probe->groups[1].number + " — " + count + ")";
     }
     std::map<std::string, std::string> before;
     for (const auto& e : std::filesystem::directory_iterator(folder)) before[e.path()] = ReadFileBytes(e.path());
@@ -157,8 +159,7 @@ TEST(MainWindow, ManyTeachersReplacedInExtractsAreAskedFirst) {
         ASSERT_GE(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, "confirm");
         EXPECT_EQ(dialogs.shown[0].caption, "Замена преподавателей в выписках");
-        EXPECT_NE(dialogs.shown[0].text.find("в 12 строках выписок (" + model->groups[1].number + " — 12)"),
-                  std::string::npos)
+        EXPECT_NE(dialogs.shown[0].text.find(named), std::string::npos)
             << dialogs.shown[0].text;
         std::map<std::string, std::string> after;
         for (const auto& e : std::filesystem::directory_iterator(folder)) after[e.path()] = ReadFileBytes(e.path());
