@@ -1,5 +1,7 @@
 #include "store/rooms.h"
 
+#include <vector>
+
 #include "store/store_data.h"
 #include "base/file_error.h"
 #include "base/files.h"
@@ -35,8 +37,10 @@ void LoadRooms(StoreData& model) {
     // Entries are filled where they stay: a room holds its whole week of notes.
     model.rooms.clear();
     model.rooms.resize(static_cast<int>(count));
+    std::vector<int> numberLines;  // where the list names each room's notes file
     for (Room& room : model.rooms) {
         room.number = r.ReadLine();
+        numberLines.push_back(r.LineNumber());
         if (std::string problem = FileNameProblem(room.number); !problem.empty())
             throw FileError("Номер аудитории «" + room.number + "» не годится для имени файла: " + problem, path);
         room.name = r.ReadLine();
@@ -58,7 +62,7 @@ void LoadRooms(StoreData& model) {
         model.roomPrintNames.push_back(n);
     }
 
-    for (int i = 1; i <= model.rooms.size(); ++i) {
+    for (int i = 1; i <= model.rooms.size(); ++i) try {
         const std::string notesPath = RoomNotesPath(model, i);
         TextReader n = OpenOrCreate(notesPath, [&] { return EmptyNotes(model.rooms[i].number); });
         RoomNotes& notes = model.rooms[i].notes;
@@ -70,6 +74,8 @@ void LoadRooms(StoreData& model) {
             }
             n.Skip();
         }
+    } catch (FileError& e) {
+        throw e.NamedBy(path, numberLines[static_cast<size_t>(i - 1)]);
     }
 }
 

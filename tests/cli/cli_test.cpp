@@ -175,6 +175,18 @@ TEST(Companion, ADepartmentListThatWouldLoseTeachersStopsTheStart) {
     const CliRun r = Cli(demo.Dir() + "summary");
     EXPECT_EQ(r.out, "Файл пуст\n" + folder + list[5] + ".kaf\n(файл указан в строке 6 файла " + folder +
                          "kafedry.set)\n");
+
+    // So is a specialisation's file, with its line of "spec.set".
+    DemoFolder other;
+    const std::string specs = other.dir.path() + "/urk/sem1/specializ/";
+    const std::vector<std::string> keys = ReadLines(specs + "spec.set");
+    ASSERT_GE(keys.size(), 3u);
+    WriteLines(specs + keys[2] + ".spe", {});
+    const CliRun spe = Cli(other.Dir() + "summary");
+    EXPECT_EQ(spe.code, 1);
+    EXPECT_NE(spe.out.find(specs + keys[2] + ".spe\n(файл указан в строке 3 файла " + specs + "spec.set)\n"),
+              std::string::npos)
+        << spe.out;
 }
 
 // The start's normalisation puts "Неизвестный" for names no department lists; more
