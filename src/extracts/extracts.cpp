@@ -9,6 +9,7 @@
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "base/textutil.h"
+#include "store/groups.h"
 #include "timetable/timetable.h"
 
 const char* const kOverviewDisciplines[6] = {"Иностранный язык", "Физкультура", "Физическая культура",
@@ -150,7 +151,11 @@ void LoadAllExtracts(ExtractData& model, const std::function<bool(const TeacherR
         x.present = ReadFileIfPresent(path, bytes);
         if (!x.present) continue;
         int replaced = 0;
-        ReadExtract(known, bytes, path, x.lines, x.totalHours, replaced);
+        try {
+            ReadExtract(known, bytes, path, x.lines, x.totalHours, replaced);
+        } catch (FileError& e) {
+            throw NamedByGroupList(e, model, g);
+        }
         if (replaced > 0) {
             replacements.lines += replaced;
             replacements.groups.emplace_back(number, replaced);

@@ -181,12 +181,23 @@ TEST(Companion, ADepartmentListThatWouldLoseTeachersStopsTheStart) {
     const std::string specs = other.dir.path() + "/urk/sem1/specializ/";
     const std::vector<std::string> keys = ReadLines(specs + "spec.set");
     ASSERT_GE(keys.size(), 3u);
+    const std::string spec = ReadFileBytes(specs + keys[2] + ".spe");
     WriteLines(specs + keys[2] + ".spe", {});
     const CliRun spe = Cli(other.Dir() + "summary");
     EXPECT_EQ(spe.code, 1);
     EXPECT_NE(spe.out.find(specs + keys[2] + ".spe\n(файл указан в строке 3 файла " + specs + "spec.set)\n"),
               std::string::npos)
         << spe.out;
+
+    // And a group's extract, with its line of "gruppy.set".
+    WriteFileAtomically(specs + keys[2] + ".spe", spec);
+    const std::string groups = other.dir.path() + "/urk/sem1/gruppy/gruppy.set";
+    const std::string first = ReadLines(groups)[2];
+    const std::string vyp = other.dir.path() + "/urk/sem1/vypiski/" + first + ".vyp";
+    WriteLines(vyp, {first, "1", "-------", "Сольфеджио", "много"});
+    const CliRun extract = Cli(other.Dir() + "summary");
+    EXPECT_NE(extract.out.find(vyp + "\n(файл указан в строке 3 файла " + groups + ")\n"), std::string::npos)
+        << extract.out;
 }
 
 // The start's normalisation puts "Неизвестный" for names no department lists; more
