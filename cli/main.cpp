@@ -42,6 +42,8 @@ const char* const kUsage =
     "Открывает семестр папки ПАПКА (по умолчанию текущей), как программа Урокосет, и выполняет КОМАНДУ.\n"
     "  --dir ПАПКА     папка с файлом urk-jer.ini\n"
     "  --at ДАТА       часы программы стоят на этой дате и времени\n"
+    "  --accept-teacher-changes  принять замену преподавателей в выписках\n"
+    "                  (больше десяти строк), которую нашла загрузка\n"
     "  -h, --help      эта справка;  --version  версия\n"
     "Команды:\n"
     "  summary                 что есть в семестре\n"
@@ -288,6 +290,16 @@ int Print(College& model, Session& session, std::vector<std::string> args, int a
     return 0;
 }
 
+// The start-up without a window: the replacement of many teachers in the extracts
+// goes on only when the command line accepts it.
+struct CompanionStartup : StartupWindow {
+    bool accept = false, refused = false;
+    bool AcceptTeacherReplacements(const std::string&) override {
+        refused = !accept;
+        return accept;
+    }
+};
+
 bool KnownCommand(const std::string& command) {
     for (const char* known : {"summary", "now", "week", "show", "report", "print", "presence", "extract", "compose", "check",
                                  "publish"})
@@ -346,10 +358,13 @@ int Main(int argc, char** argv) {
     std::string folder = ".";
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::vector<std::string> args;
+    CompanionStartup startup;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (!args.empty()) {
             args.push_back(a);
+        } else if (a == "--accept-teacher-changes") {
+            startup.accept = true;
         } else if (a == "--dir") {
             if (++i == argc) return Usage("у --dir нет папки");
             folder = argv[i];
@@ -378,7 +393,15 @@ int Main(int argc, char** argv) {
     auto model = std::make_unique<College>();
     Session session;
     try {
-        RunStartup(*model, session, folder, *clock);
+        RunStartup(*model, session, folder, *clock, startup);
+    } catch (const FileError& e) {
+        if (startup.refused)
+            return Fail(e.Describe() + "\nЕсли замена верна, запустите команду с параметром --accept-teacher-changes");
+        return Fail(e.Describe());
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    try {
         return Run(*model, session, *clock, args, argc, argv);
     } catch (const FileError& e) {
         return Fail(e.Describe());

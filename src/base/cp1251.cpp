@@ -217,3 +217,21 @@ bool AppendUtf8AsCp1251(std::string& out, std::string_view utf8) {
     out.resize(at);
     return false;
 }
+
+bool LooksLikeUtf8Cyrillic(std::string_view bytes) {
+    bool cyrillic = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > bytes.size()) return false;
+        for (int k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        cyrillic = cyrillic || c == 0xD0 || c == 0xD1;
+        i += length;
+    }
+    return cyrillic;
+}

@@ -17,3 +17,9 @@ bool Cp1251CodesLess(std::string_view a, std::string_view b);
 // Appends the codes of `utf8` to `out`; false, with nothing appended, when a
 // character has no code.
 bool AppendUtf8AsCp1251(std::string& out, std::string_view utf8);
+
+// True for bytes that read as UTF-8 with Cyrillic letters, as a Windows-1251 file
+// saved again by an editor in UTF-8 does: every byte above 0x7F is part of a valid
+// UTF-8 sequence and some are Cyrillic letters. Windows-1251 Russian text practically
+// never is, as its lower-case letters are no UTF-8 continuation bytes.
+bool LooksLikeUtf8Cyrillic(std::string_view bytes);

@@ -9,11 +9,14 @@ class FileError : public std::runtime_error {
 public:
     explicit FileError(const std::string& message, std::string path = "");
     const std::string& path() const { return path_; }
+    // For a file named by a line of a list file: "list LIST, line N", shown after the path.
+    FileError& NamedBy(const std::string& list, int line);
     // Message and, on a second line, the path (when known): what the error box shows.
     std::string Describe() const;
 
 private:
     std::string path_;
+    std::string namedBy_;
 };
 
 // The error of a failed system call on `path`: "File not found", "File access

@@ -17,7 +17,7 @@ FileError::FileError(const std::string& message, std::string path)
 
 std::string FileError::Describe() const {
     if (path_.empty()) return what();
-    return std::string(what()) + "\n" + path_;
+    return std::string(what()) + "\n" + path_ + namedBy_;
 }
 
 FileError ErrnoError(int err, const std::string& path) {
@@ -272,6 +272,8 @@ std::string FileNameProblem(const std::string& key) {
     for (char c : key)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "имя содержит управляющий знак";
     if (!IsCp1251Encodable(key)) return "имя содержит знаки, которых нет в кодировке Windows-1251";
+    // On disk the name is UTF-8, with an extension and a write's temporary suffix (".~" and a process number).
+    if (key.size() > NAME_MAX - 15) return "имя слишком длинное для имени файла";
     return "";
 }
 

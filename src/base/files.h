@@ -8,6 +8,7 @@
 
 #include "base/file_error.h"
 #include "base/text_reader.h"
+#include "base/text_writer.h"
 
 bool FileExists(const std::string& path);  // a regular file (or a link to one) is there
 // A missing file is not an error. Within an open FileBatch the file goes at the
@@ -20,13 +21,16 @@ void RemoveFile(const std::string& path);
 bool ReadFileIfPresent(const std::string& path, std::string& bytes);
 std::string ReadFileBytes(const std::string& path);  // "File not found" when missing
 
-// Opens a file that is created when missing: `create()` writes it first.
-template <class Create>
-TextReader OpenOrCreate(const std::string& path, Create create) {
+// Opens a file that is created when missing with the text `text()` gives; the
+// reader reads that text, so within an open FileBatch the file may wait for the
+// batch's Commit like any other.
+template <class Text>
+TextReader OpenOrCreate(const std::string& path, Text text) {
     std::string bytes;
     if (!ReadFileIfPresent(path, bytes)) {
-        create();
-        bytes = ReadFileBytes(path);
+        const TextWriter created = text();
+        created.Save(path);
+        bytes = created.bytes();
     }
     return TextReader(std::move(bytes), path);
 }

@@ -40,7 +40,7 @@ long ParseInteger(const std::string& text) {
     return v;
 }
 
-double ParseReal(const std::string& text) {
+double ParseReal(const std::string& text, const std::string& where) {
     size_t from = 0, to = text.size();
     while (from < to && text[from] == ' ') ++from;
     while (to > from && text[to - 1] == ' ') --to;
@@ -65,6 +65,9 @@ double ParseReal(const std::string& text) {
     double value = 0;
     if (!ok || !seenDigit || std::from_chars(c, c + n, value).ec != std::errc())
         throw FileError("'" + text + "' is not a valid floating point value");
+    if (std::fabs(value) >= kRealLimit)
+        throw FileError("Слишком большое число «" + text + "»: допустимы числа меньше 1000000000 по модулю" +
+                        (where.empty() ? "" : " (" + where + ")"));
     return value;
 }
 
@@ -75,6 +78,15 @@ double ParseTypedReal(const std::string& text) {
 }
 
 std::string FormatReal2(double value) {
+    if (!(std::fabs(value) < 1e15)) {
+        // Beyond what cents in a 64-bit integer hold (or not a number): the digits as they come.
+        char text[400];
+        const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+        std::string s(text, ec == std::errc() ? end : text);
+        for (char& c : s)
+            if (c == '.') c = gSeparator;
+        return s;
+    }
     double scaled = std::round(std::fabs(value) * 100.0);
     long long cents = static_cast<long long>(scaled);
     std::string s = (value < 0 && cents != 0) ? "-" : "";

@@ -11,6 +11,11 @@ TextReader TextReader::Open(const std::string& path) { return TextReader(ReadFil
 TextReader::TextReader(std::string bytes, std::string path) : bytes_(std::move(bytes)), path_(std::move(path)) {
     const size_t mark = bytes_.find('\x1A');
     end_ = mark == std::string::npos ? bytes_.size() : mark;
+    // Read as Windows-1251, such a file would give names nobody has: the teachers
+    // of a department file would be lost from every extract that names them.
+    if (LooksLikeUtf8Cyrillic(std::string_view(bytes_).substr(0, end_)))
+        throw FileError("Файл не в кодировке Windows-1251 (похоже, он сохранён в UTF-8): пересохраните его в Windows-1251",
+                        path_);
 }
 
 size_t TextReader::LineEnd() const {
@@ -23,7 +28,10 @@ std::string_view TextReader::Current(size_t lineEnd) const {
     return std::string_view(bytes_).substr(start_, end - start_);
 }
 
-void TextReader::NextLine(size_t lineEnd) { start_ = lineEnd < end_ ? lineEnd + 1 : end_; }
+void TextReader::NextLine(size_t lineEnd) {
+    start_ = lineEnd < end_ ? lineEnd + 1 : end_;
+    ++line_;
+}
 
 std::string TextReader::ReadLine() {
     if (AtEnd()) return "";
@@ -66,10 +74,15 @@ long TextReader::ReadInt() {
 double TextReader::ReadReal() {
     const std::string line = ReadLine();
     try {
-        return ParseReal(line);
+        return ParseReal(line, "строка " + std::to_string(line_));
     } catch (const FileError& e) {
         throw FileError(e.what(), path_);
     }
+}
+
+FileError& FileError::NamedBy(const std::string& list, int line) {
+    namedBy_ = "\n(файл указан в строке " + std::to_string(line) + " файла " + list + ")";
+    return *this;
 }
 
 void CheckCount(long count, int capacity, const std::string& path, const std::string& what) {

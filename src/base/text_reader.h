@@ -20,6 +20,7 @@ public:
     void Skip(int lines = 1);  // separator lines and ignored lines, read unchecked
     bool AtEnd() const { return start_ >= end_; }
     const std::string& path() const { return path_; }
+    int LineNumber() const { return line_; }  // of the line read last, from 1
 
 private:
     size_t LineEnd() const;                        // of the current line: its LF, or the end of the text
@@ -30,6 +31,7 @@ private:
     size_t end_ = 0;     // end of the text
     size_t start_ = 0;   // start of the current line
     std::string path_;
+    int line_ = 0;       // lines passed
 };
 
 // A count read from `path` must fit its table: beyond `capacity`, or below 0, the

@@ -9,6 +9,7 @@
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "base/textutil.h"
+#include "store/groups.h"
 #include "timetable/timetable.h"
 
 const char* const kOverviewDisciplines[6] = {"Иностранный язык", "Физкультура", "Физическая культура",
@@ -65,17 +66,22 @@ int ReadHours(TextReader& r, const std::string& path, int record) {
     return hours;
 }
 
-// A teacher field: a known surname or "-" stays, any other name becomes "Неизвестный".
-std::string ReadTeacher(const TextIndex& known, TextReader& r, const std::string& path, int record) {
+// A teacher field: a known surname or "-" stays, any other name becomes
+// "Неизвестный"; `replaced` is set when a name was.
+std::string ReadTeacher(const TextIndex& known, TextReader& r, const std::string& path, int record, bool& replaced) {
     if (r.AtEnd()) ThrowCutShort(path, record);
     std::string teacher = r.ReadLine();
-    if (teacher != "-" && !known.Contains(teacher)) teacher = kUnknownTeacher;
+    if (teacher != "-" && teacher != kUnknownTeacher && !known.Contains(teacher)) {
+        teacher = kUnknownTeacher;
+        replaced = true;
+    }
     return teacher;
 }
 
-// Reads one group's extract into `lines` (empty) and `totalHours`.
+// Reads one group's extract into `lines` (empty) and `totalHours`; `replaced`
+// counts the lines with a teacher's name replaced.
 void ReadExtract(const TextIndex& known, std::string bytes, const std::string& path, std::vector<ExtractLine>& lines,
-                 int& totalHours) {
+                 int& totalHours, int& replaced) {
     TextReader r(std::move(bytes), path);
     r.Skip();  // the group's number
     long count = r.ReadInt();
@@ -88,11 +94,13 @@ void ReadExtract(const TextIndex& known, std::string bytes, const std::string& p
         if (r.AtEnd()) ThrowCutShort(path, k);
         line.discipline = r.ReadLine();
         line.hoursGroup = ReadHours(r, path, k);
-        line.teacherGroup = ReadTeacher(known, r, path, k);
+        bool names = false;
+        line.teacherGroup = ReadTeacher(known, r, path, k, names);
         line.hoursSub1 = ReadHours(r, path, k);
-        line.teacherSub1 = ReadTeacher(known, r, path, k);
+        line.teacherSub1 = ReadTeacher(known, r, path, k, names);
         line.hoursSub2 = ReadHours(r, path, k);
-        line.teacherSub2 = ReadTeacher(known, r, path, k);
+        line.teacherSub2 = ReadTeacher(known, r, path, k, names);
+        replaced += names;
         r.Skip();
         totalHours += line.hoursGroup + line.hoursSub1;
     }
@@ -117,7 +125,14 @@ std::string ExtractFileBytes(const std::string& number, const GroupExtract& x) {
     return ExtractText(number, x.lines).bytes();
 }
 
-void LoadAllExtracts(ExtractData& model) {
+std::string TeacherReplacements::Describe() const {
+    std::string text = std::to_string(lines) + " строках выписок (";
+    for (size_t k = 0; k < groups.size(); ++k)
+        text += (k ? ", " : "") + groups[k].first + " — " + std::to_string(groups[k].second);
+    return text + ")";
+}
+
+void LoadAllExtracts(ExtractData& model, const std::function<bool(const TeacherReplacements&)>& accept) {
     const int n = model.groups.size();
     // Every file is read and checked before the model or any file changes.
     struct Read {
@@ -126,6 +141,7 @@ void LoadAllExtracts(ExtractData& model) {
         int totalHours = 0;
     };
     std::vector<Read> read(n + 1);
+    TeacherReplacements replacements;
     const TextIndex known = TeacherSurnames(model);
     for (int g = 1; g <= n; ++g) {
         const std::string& number = model.groups[g].number;
@@ -134,10 +150,23 @@ void LoadAllExtracts(ExtractData& model) {
         std::string bytes;
         x.present = ReadFileIfPresent(path, bytes);
         if (!x.present) continue;
-        ReadExtract(known, bytes, path, x.lines, x.totalHours);
+        int replaced = 0;
+        try {
+            ReadExtract(known, bytes, path, x.lines, x.totalHours, replaced);
+        } catch (FileError& e) {
+            throw NamedByGroupList(e, model, g);
+        }
+        if (replaced > 0) {
+            replacements.lines += replaced;
+            replacements.groups.emplace_back(number, replaced);
+        }
         // The file is rewritten in its normalised form, unless it already is.
         x.rewrite = ExtractText(number, x.lines).bytes() != bytes;
     }
+    if (accept && replacements.lines > kSilentTeacherReplacements && !accept(replacements))
+        throw FileError("Преподаватели, которых нет в списках кафедр, не заменены на «Неизвестный» в " +
+                            replacements.Describe() + ": замена не подтверждена, выписки не изменены",
+                        model.config.extractsFolder);
     model.extracts.resize(n);
     for (int g = 1; g <= n; ++g) {
         GroupExtract& x = model.extracts[g];

@@ -3,7 +3,10 @@
 // discipline names with a meaning of their own.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/table.h"
 
@@ -36,7 +39,19 @@ struct GroupExtract {
 // before anything changes: a line count above 30, an hours field that is not a
 // non-negative integer or "-", or a file that ends inside a record refuses the file
 // (FileError naming it), and then no extract changes and no file is written.
-void LoadAllExtracts(ExtractData& model);
+//
+// A teacher missing from every department list may mean a damaged department
+// file rather than a teacher gone: when the normalisation would put "Неизвестный"
+// in place of a name in more than kSilentTeacherReplacements lines, `accept` is
+// asked first (when given), and without its yes nothing changes and the load is
+// refused.
+struct TeacherReplacements {
+    int lines = 0;                                     // extract lines with a name replaced
+    std::vector<std::pair<std::string, int>> groups;   // group number, its lines
+    std::string Describe() const;                      // "15 строках выписок (111 — 3, 112 — 12)"
+};
+inline constexpr int kSilentTeacherReplacements = 10;
+void LoadAllExtracts(ExtractData& model, const std::function<bool(const TeacherReplacements&)>& accept = {});
 // Writes group g's extract as it stands (no reload).
 void SaveGroupExtract(const ExtractData& model, int group);
 // Writes group g's extract, then loads all extracts again.

@@ -73,7 +73,23 @@ void SetDocumentOpener(std::function<bool(const std::string&)> opener) { Opener(
 
 // ---------------------------------------------------------------- zip archives
 
-ZipParts ReadZip(const std::string& bytes, const std::string& path) {
+namespace {
+
+// What a document may hold: a part declaring more, or parts more together, refuse
+// the document before anything is unpacked; so does a nesting of elements deeper
+// than any document has, which the tree's own recursion could not take.
+constexpr zip_uint64_t kMaxPartBytes = 64ull << 20;
+constexpr zip_uint64_t kMaxDocumentBytes = 256ull << 20;
+constexpr unsigned kMaxElementDepth = 256;
+
+struct Entry {
+    std::string name;
+    zip_uint64_t size = 0;
+    zip_int32_t method = ZIP_CM_DEFAULT;  // as packed in the archive
+};
+
+// Opens the archive held by `bytes` (which must outlive it) for reading.
+zip_t* OpenArchive(const std::string& bytes, const std::string& path) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -83,48 +99,67 @@ ZipParts ReadZip(const std::string& bytes, const std::string& path) {
         if (source) zip_source_free(source);
         throw Damaged("не архив zip", path);
     }
-    ZipParts parts;
+    return archive;
+}
+
+// The entries of an open archive, each checked against the limits and the
+// methods this reader unpacks; the archive is discarded when one is refused.
+std::vector<Entry> CheckedEntries(zip_t* archive, const std::string& path) {
+    std::vector<Entry> entries;
+    zip_uint64_t total = 0;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        zip_file_t* file = zip_stat_index(archive, i, 0, &st) == 0 ? zip_fopen_index(archive, i, 0) : nullptr;
-        if (file == nullptr) {
-            zip_discard(archive);
-            throw Damaged("часть архива не читается", path);
+        std::string problem;
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
+            !(st.valid & ZIP_STAT_SIZE)) {
+            problem = "часть архива не читается";
+        } else {
+            const std::string name = st.name;  // the archive's own memory: copied before it may go
+            if (st.size > kMaxPartBytes)
+                problem = "часть " + name + " объявляет " + std::to_string(st.size >> 20) +
+                          " МБ, а допустимо не более 64 МБ";
+            else if ((total += st.size) > kMaxDocumentBytes)
+                problem = "части вместе больше 256 МБ";
+            else if ((st.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(st.comp_method, 0))
+                problem = "часть " + name + " сжата неизвестным способом " + std::to_string(st.comp_method);
+            else if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+                problem = "часть " + name + " зашифрована";
+            else
+                entries.push_back({name, st.size, (st.valid & ZIP_STAT_COMP_METHOD) ? st.comp_method : ZIP_CM_DEFAULT});
         }
-        std::string part(st.size, '\0');
-        const zip_int64_t n = zip_fread(file, part.data(), st.size);
-        zip_fclose(file);
-        if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) {
+        if (!problem.empty()) {
             zip_discard(archive);
-            throw Damaged(std::string("часть ") + st.name + " не читается", path);
+            throw Damaged(problem, path);
         }
-        parts.emplace_back(st.name, std::move(part));
     }
-    zip_discard(archive);
-    return parts;
+    return entries;
 }
 
-std::string WriteZip(const ZipParts& parts) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    zip_error_fini(&error);
-    if (archive == nullptr) throw std::bad_alloc();
-    zip_source_keep(buffer);  // read back after the archive is closed
-    for (const auto& [name, bytes] : parts) {
-        zip_source_t* part = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        if (part == nullptr || zip_file_add(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            if (part) zip_source_free(part);
-            zip_discard(archive);
-            zip_source_free(buffer);
-            throw std::bad_alloc();
-        }
+// Unpacks entry `index` of an open archive; the archive is discarded when it fails.
+std::string UnpackEntry(zip_t* archive, zip_uint64_t index, const Entry& entry, const std::string& path) {
+    zip_file_t* file = zip_fopen_index(archive, index, 0);
+    std::string part;
+    zip_int64_t n = -1;
+    if (file != nullptr) {
+        part.resize(entry.size);
+        n = zip_fread(file, part.data(), entry.size);
+        zip_fclose(file);
     }
+    if (n < 0 || static_cast<zip_uint64_t>(n) != entry.size) {
+        zip_discard(archive);
+        throw Damaged("часть " + entry.name + " не читается", path);
+    }
+    return part;
+}
+
+// The bytes of a new archive built in `buffer` once `archive` is closed.
+std::string ClosedArchiveBytes(zip_t* archive, zip_source_t* buffer) {
     std::string out;
     zip_stat_t st;
-    if (zip_close(archive) == 0 && zip_source_open(buffer) == 0) {
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+    } else if (zip_source_open(buffer) == 0) {
         if (zip_source_stat(buffer, &st) == 0) {
             out.resize(st.size);
             if (zip_source_read(buffer, out.data(), st.size) != static_cast<zip_int64_t>(st.size)) out.clear();
@@ -136,14 +171,68 @@ std::string WriteZip(const ZipParts& parts) {
     return out;
 }
 
+// A new archive written into memory; ClosedArchiveBytes gives its bytes.
+zip_t* NewArchive(zip_source_t*& buffer) {
+    zip_error_t error;
+    zip_error_init(&error);
+    buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
+    zip_error_fini(&error);
+    if (archive == nullptr) {
+        if (buffer) zip_source_free(buffer);
+        throw std::bad_alloc();
+    }
+    zip_source_keep(buffer);  // read back after the archive is closed
+    return archive;
+}
+
+// Adds `source` as `name`, packed by `method`; on failure the new archive and its
+// buffer are given up.
+void AddPart(zip_t* archive, zip_source_t* buffer, const std::string& name, zip_source_t* source,
+             zip_int32_t method = ZIP_CM_DEFAULT) {
+    const zip_int64_t index =
+        source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0) != 0) {
+        if (source && index < 0) zip_source_free(source);
+        zip_discard(archive);
+        zip_source_free(buffer);
+        throw std::bad_alloc();
+    }
+}
+
+}  // namespace
+
+ZipParts ReadZip(const std::string& bytes, const std::string& path) {
+    zip_t* archive = OpenArchive(bytes, path);
+    const std::vector<Entry> entries = CheckedEntries(archive, path);
+    ZipParts parts;
+    for (size_t i = 0; i < entries.size(); ++i)
+        parts.emplace_back(entries[i].name, UnpackEntry(archive, i, entries[i], path));
+    zip_discard(archive);
+    return parts;
+}
+
+std::string WriteZip(const ZipParts& parts) {
+    zip_source_t* buffer = nullptr;
+    zip_t* archive = NewArchive(buffer);
+    for (const auto& [name, bytes] : parts)
+        AddPart(archive, buffer, name, zip_source_buffer(archive, bytes.data(), bytes.size(), 0));
+    return ClosedArchiveBytes(archive, buffer);
+}
+
 // ---------------------------------------------------------------- documents
 
 struct DocxDocument::Impl {
     std::string path;
-    ZipParts parts;
-    size_t main = 0;  // the main text's position among the parts
+    std::string bytes;            // the template's archive, read by `archive`
+    zip_t* archive = nullptr;     // the template's parts stay packed here until saved
+    std::vector<Entry> entries;
+    size_t main = 0;              // the main text's position among the entries
     pugi::xml_document xml;
 
+    ~Impl() {
+        if (archive) zip_discard(archive);
+    }
     pugi::xml_node Table(int n) const {
         int k = 0;
         for (pugi::xml_node t : xml.child("w:document").child("w:body").children("w:tbl"))
@@ -166,19 +255,57 @@ struct DocxDocument::Impl {
     }
 };
 
+namespace {
+
+// Whether elements nest more than `limit` deep; the walk itself does not recurse.
+bool NestsDeeperThan(pugi::xml_document& xml, unsigned limit) {
+    struct Depth : pugi::xml_tree_walker {
+        unsigned limit = 0;
+        bool deeper = false;
+        bool for_each(pugi::xml_node& node) override {
+            deeper = node.type() == pugi::node_element && static_cast<unsigned>(depth()) >= limit;
+            return !deeper;
+        }
+    } walker;
+    walker.limit = limit;
+    xml.traverse(walker);
+    return walker.deeper;
+}
+
+}  // namespace
+
 DocxDocument::DocxDocument(const std::string& bytes, const std::string& path) : impl_(std::make_unique<Impl>()) {
-    impl_->path = path;
-    impl_->parts = ReadZip(bytes, path);
+    Impl& d = *impl_;
+    d.path = path;
+    d.bytes = bytes;
+    d.archive = OpenArchive(d.bytes, path);
+    try {
+        d.entries = CheckedEntries(d.archive, path);
+    } catch (...) {
+        d.archive = nullptr;  // discarded by the check
+        throw;
+    }
     size_t k = 0;
-    while (k < impl_->parts.size() && impl_->parts[k].first != kMainPart) ++k;
-    if (k == impl_->parts.size()) throw Damaged(std::string("нет части ") + kMainPart, path);
-    impl_->main = k;
-    const std::string& text = impl_->parts[k].second;
-    const pugi::xml_parse_result parsed = impl_->xml.load_buffer(
+    while (k < d.entries.size() && d.entries[k].name != kMainPart) ++k;
+    if (k == d.entries.size()) throw Damaged(std::string("нет части ") + kMainPart, path);
+    d.main = k;
+    std::string text;
+    try {
+        text = UnpackEntry(d.archive, k, d.entries[k], path);
+    } catch (...) {
+        d.archive = nullptr;
+        throw;
+    }
+    const pugi::xml_parse_result parsed = d.xml.load_buffer(
         text.data(), text.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single,
         pugi::encoding_utf8);
-    if (!parsed || !impl_->xml.child("w:document").child("w:body"))
-        throw Damaged(std::string(kMainPart) + " не читается (" + parsed.description() + ")", path);
+    if (!parsed) throw Damaged(std::string(kMainPart) + " не читается (" + parsed.description() + ")", path);
+    if (NestsDeeperThan(d.xml, kMaxElementDepth))
+        throw Damaged(std::string(kMainPart) + ": элементы вложены глубже " + std::to_string(kMaxElementDepth) +
+                          " уровней",
+                      path);
+    if (!d.xml.child("w:document").child("w:body"))
+        throw Damaged(std::string(kMainPart) + " без тела документа (w:body)", path);
 }
 
 DocxDocument::~DocxDocument() = default;
@@ -256,9 +383,18 @@ void DocxDocument::AddLine(int table, int row, int column, const std::string& te
 std::string DocxDocument::Bytes() const {
     std::ostringstream out;
     impl_->xml.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    ZipParts parts = impl_->parts;
-    parts[impl_->main].second = out.str();
-    return WriteZip(parts);
+    const std::string text = out.str();
+    zip_source_t* buffer = nullptr;
+    zip_t* archive = NewArchive(buffer);
+    for (size_t i = 0; i < impl_->entries.size(); ++i) {
+        // The parts the report does not edit go over as they are packed, never unpacked.
+        if (i == impl_->main)
+            AddPart(archive, buffer, impl_->entries[i].name, zip_source_buffer(archive, text.data(), text.size(), 0));
+        else
+            AddPart(archive, buffer, impl_->entries[i].name,
+                    zip_source_zip(archive, impl_->archive, i, ZIP_FL_COMPRESSED, 0, -1), impl_->entries[i].method);
+    }
+    return ClosedArchiveBytes(archive, buffer);
 }
 
 // ---------------------------------------------------------------- the word processor

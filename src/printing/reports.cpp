@@ -1,11 +1,18 @@
 #include "printing/reports.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <thread>
 
 #include "base/files.h"
 #include "base/textutil.h"
@@ -678,21 +685,58 @@ const std::vector<ReportEntry> kReports = {
     {"budzdog", [](const College&, const Session&) { return Fixed("oplata.docx"); }, FillCombinedOrder},
 };
 
-// Converts a ".doc" with LibreOffice into a ".docx" in `folder`; false when it cannot.
-bool ConvertWithLibreOffice(const std::string& doc, const std::string& folder) {
+int gConversionSeconds = 60;
+
+// A folder of its own under the system's temporary folder, removed with what it holds.
+struct ConversionFolder {
+    std::string path;
+    ConversionFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/urokoset-convert-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) throw ErrnoError(errno, pattern);
+        path = pattern;
+    }
+    ~ConversionFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// Converts a ".doc" with LibreOffice into a ".docx" in `folder`, giving it the time
+// limit; LibreOffice and what it started are stopped when the time runs out.
+void ConvertWithLibreOffice(const std::string& doc, const std::string& folder) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);  // a group of its own, stopped as one
+    posix_spawnattr_setpgroup(&attributes, 0);
     const char* argv[] = {"soffice", "--headless", "--convert-to", "docx", "--outdir", folder.c_str(), doc.c_str(), nullptr};
     pid_t pid;
-    const int spawned = posix_spawnp(&pid, "soffice", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    const int spawned = posix_spawnp(&pid, "soffice", &actions, &attributes, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) throw FileError("Шаблон есть только в формате .doc, а LibreOffice для его преобразования не найден", doc);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(gConversionSeconds);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0 && errno != EINTR) throw ErrnoError(errno, doc);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(-pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            throw FileError("LibreOffice не преобразовал шаблон за " + std::to_string(gConversionSeconds) +
+                                " с и остановлен; шаблон не сохранён",
+                            doc);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw FileError("LibreOffice не смог преобразовать шаблон", doc);
 }
 
 }  // namespace
@@ -723,18 +767,33 @@ const ReportEntry* FindReport(const std::string& name) {
     return nullptr;
 }
 
-std::string TemplatePath(const College& college, const std::string& name) {
-    const std::string folder = college.config.templateFolder;
-    const std::string docx = folder + name + ".docx", doc = folder + name + ".doc";
-    if (!FileExists(docx) && FileExists(doc)) ConvertWithLibreOffice(doc, folder.empty() ? "." : folder);
-    if (!FileExists(docx)) throw FileError("Нет шаблона отчёта", docx);
-    return docx;
-}
+void SetConversionTimeLimit(int seconds) { gConversionSeconds = seconds; }
 
 std::string ProduceReport(WordProcessor& word, const College& college, const Session& session,
                           const ReportEntry& report) {
-    word.Open(TemplatePath(college, report.name));
-    report.fill(word, college, session);
+    const std::string folder = college.config.templateFolder;
+    const std::string docx = folder + report.name + ".docx", doc = folder + report.name + ".doc";
+    if (FileExists(docx) || !FileExists(doc)) {
+        if (!FileExists(docx)) throw FileError("Нет шаблона отчёта", docx);
+        word.Open(docx);
+        report.fill(word, college, session);
+    } else {
+        // Converted aside and filled there first: only a template the report can fill
+        // takes its place in the folder.
+        const ConversionFolder aside;
+        ConvertWithLibreOffice(doc, aside.path);
+        const std::string converted = aside.path + "/" + report.name + ".docx";
+        if (!FileExists(converted)) throw FileError("LibreOffice не смог преобразовать шаблон", doc);
+        try {
+            word.Open(converted);
+            report.fill(word, college, session);
+        } catch (const FileError& e) {
+            throw FileError(std::string("Шаблон, преобразованный LibreOffice, не годится: ") + e.what() +
+                                "; он не сохранён",
+                            doc);
+        }
+        WriteFileAtomically(docx, ReadFileBytes(converted));
+    }
     const std::string output = college.config.outputFolder + report.output(college, session);
     word.SaveAs(output);
     return output;

@@ -27,16 +27,19 @@ struct ReportEntry {
 const std::vector<ReportEntry>& Reports();
 const ReportEntry* FindReport(const std::string& name);
 
-// The ".docx" template of `name`. Where only the ".doc" of that name is there and
-// LibreOffice is installed it is converted once into the same folder; a missing
-// template is a FileError naming the ".docx" looked for.
-std::string TemplatePath(const College& college, const std::string& name);
-
 // Opens the template, fills it, saves it over the output (atomically: an output
 // that cannot be written stays as it was) and returns the output's path. Nothing
 // is saved when filling fails. Showing the document is the caller's choice.
+//
+// Where only the ".doc" of the template is there, LibreOffice converts it into a
+// temporary folder, within a time limit; the converted template is filled there
+// first and moved into the templates folder only when that succeeded, so that a
+// conversion that lost the tables is refused and tried again next time. A missing
+// template is a FileError naming the ".docx" looked for.
 std::string ProduceReport(WordProcessor& word, const College& college, const Session& session,
                           const ReportEntry& report);
+// The time LibreOffice is given to convert a template (60 s); tests shorten it.
+void SetConversionTimeLimit(int seconds);
 
 // The group cell texts of the weekly group report for one lesson (discipline, room),
 // as the timetable sheets print them too.

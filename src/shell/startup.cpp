@@ -20,16 +20,23 @@
 
 std::string StartupTitle(const College& model) { return model.config.titlePrefix + " : Урокосет"; }
 
+std::string TeacherReplacementsQuestion(const TeacherReplacements& r) {
+    return "Преподавателей, которых нет в списках кафедр, придётся заменить на «Неизвестный» в " + r.Describe() +
+           ". Если списки кафедр повреждены, нажмите «Отмена», исправьте их и запустите программу снова. Заменить?";
+}
+
 namespace {
 
 // Temporary files that a write cut short (a kill, a power cut) left next to the
-// data files, in every folder the program writes to.
+// data files, in every folder the program writes to: the reports' documents and
+// converted templates too.
 void RemoveLeftovers(const AppConfig& c) {
     std::vector<std::string> done;
     for (const std::string* folder :
          {&c.settingsFolder, &c.dataFolder, &c.departmentsFolder, &c.roomsFolder, &c.roomNotesFolder, &c.bellsFolder,
           &c.groupsFolder, &c.extractsFolder, &c.practiceFolder, &c.occupancyFolder, &c.timetableFolder,
-          &c.specialisationFolder, &c.listsFolder, &c.absenceFolder, &c.autoFolder}) {
+          &c.specialisationFolder, &c.listsFolder, &c.absenceFolder, &c.autoFolder, &c.templateFolder,
+          &c.outputFolder}) {
         if (folder->empty() || std::find(done.begin(), done.end(), *folder) != done.end()) continue;
         done.push_back(*folder);
         RemoveLeftoverTemporaries(*folder);
@@ -72,7 +79,7 @@ void SetInitialModes(College& model, Session& session, const Clock& clock) {
 }
 
 // Step 9: the data, each part relying on the ones before it.
-void LoadData(College& model, Session& session) {
+void LoadData(College& model, Session& session, StartupWindow& window) {
     // 9.1 divisions, courses and groups
     LoadGroups(model);
     // 9.2 every group's timetable and lesson limits
@@ -91,7 +98,9 @@ void LoadData(College& model, Session& session) {
     LoadSpecialisations(model);
     session.sel.specialisation = 1;
     // 9.8 extracts and placed counts
-    LoadAllExtracts(model);
+    LoadAllExtracts(model, [&](const TeacherReplacements& r) {
+        return window.AcceptTeacherReplacements(TeacherReplacementsQuestion(r));
+    });
     ComputePlacedCounts(model);
 }
 
@@ -109,8 +118,14 @@ void RunStartup(College& model, Session& session, const std::string& workFolder,
     window.SetInitialMenuState(model, session);
     // Step 7, the day-name tables, are constants (kShortDayNames and the others).
     window.SetTitle(StartupTitle(model));
-    LoadData(model, session);
-    LoadDivisionPlan(model);  // step 10: placement of the composition screen's division tables
+    {
+        // The files a load creates (those missing) or rewrites (normalised extracts)
+        // change only when the whole load has succeeded: a failed start changes none.
+        FileBatch writes;
+        LoadData(model, session, window);
+        LoadDivisionPlan(model);  // step 10: placement of the composition screen's division tables
+        writes.Commit();
+    }
     window.LayOutScreens();
     model.loaded = true;
     window.ShowMainMenu();

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "college/college.h"
 #include "college/session.h"
+#include "extracts/extracts.h"
 
 class StartupWindow {
 public:
@@ -15,6 +16,10 @@ public:
     virtual void ShowCatalogCaptions(const College&) {}  // step 3
     virtual void SetInitialMenuState(const College&, const Session&) {}  // step 6
     virtual void SetTitle(const std::string&) {}         // step 8
+    // Step 9.8: the extracts' normalisation would replace teachers in many lines
+    // (`question` says how many, of which groups); true lets it go on. Without an
+    // operator to ask, it does not.
+    virtual bool AcceptTeacherReplacements(const std::string& question) { return false; }
     virtual void LayOutScreens() {}                      // step 10
     virtual void ShowMainMenu() {}                       // step 11
 };
@@ -26,3 +31,7 @@ void RunStartup(College& model, Session& session, const std::string& workFolder,
 
 // The title set by step 8.
 std::string StartupTitle(const College& model);
+
+// The question AcceptTeacherReplacements is asked with, and the caption of its box.
+inline constexpr const char* kTeacherReplacementsCaption = "Замена преподавателей в выписках";
+std::string TeacherReplacementsQuestion(const TeacherReplacements& replacements);

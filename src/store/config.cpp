@@ -13,6 +13,18 @@ std::string FolderFromConfig(const std::string& configured) {
 
 namespace {
 
+// A configured folder is a prefix glued to file names: without its closing "\" the
+// program would look for and create files under names glued to the folder's.
+std::string ReadFolderLine(TextReader& r) {
+    const std::string line = r.ReadLine();
+    std::string folder = FolderFromConfig(line);
+    if (!folder.empty() && folder.back() != '/')
+        throw FileError("Имя папки «" + line + "» в строке " + std::to_string(r.LineNumber()) +
+                            " не оканчивается знаком «\\»",
+                        r.path());
+    return folder;
+}
+
 // A relative folder, an empty one too, is taken from the work folder, as the
 // original working folder would.
 std::string FromWorkFolder(const AppConfig& config, const std::string& folder) {
@@ -28,13 +40,13 @@ void ReadConfigChain(AppConfig& config, const std::string& workFolder) {
     config.workFolder = workFolder;
     std::string prefix = workFolder.empty() || workFolder == "." ? "" : workFolder + "/";
     TextReader ini = TextReader::Open(prefix + "urk-jer.ini");
-    config.rootFolder = FromWorkFolder(config, FolderFromConfig(ini.ReadLine()));
-    config.settingsFolder = config.rootFolder + FolderFromConfig(ini.ReadLine());
+    config.rootFolder = FromWorkFolder(config, ReadFolderLine(ini));
+    config.settingsFolder = config.rootFolder + ReadFolderLine(ini);
     config.catalogConfigName = ini.ReadLine();
 
     TextReader cat = TextReader::Open(config.settingsFolder + "curcat.set");
     for (int i = 1; i <= 4; ++i) {
-        config.catalogs[i].folder = FolderFromConfig(cat.ReadLine());
+        config.catalogs[i].folder = ReadFolderLine(cat);
         config.catalogs[i].caption = cat.ReadLine();
     }
 
@@ -60,11 +72,11 @@ void ReadCatalogConfig(AppConfig& config) {
                                   &config.bellsFolder,       &config.groupsFolder,    &config.extractsFolder,
                                   &config.practiceFolder,    &config.occupancyFolder, &config.timetableFolder,
                                   &config.specialisationFolder};
-    for (std::string* folder : dataFolders) *folder = config.dataFolder + FolderFromConfig(f.ReadLine());
-    config.templateFolder = config.rootFolder + FolderFromConfig(f.ReadLine());
-    config.listsFolder = config.rootFolder + FolderFromConfig(f.ReadLine());
-    config.outputFolder = FromWorkFolder(config, FolderFromConfig(f.ReadLine()));
-    config.photoFolder = FromWorkFolder(config, FolderFromConfig(f.ReadLine()));
+    for (std::string* folder : dataFolders) *folder = config.dataFolder + ReadFolderLine(f);
+    config.templateFolder = config.rootFolder + ReadFolderLine(f);
+    config.listsFolder = config.rootFolder + ReadFolderLine(f);
+    config.outputFolder = FromWorkFolder(config, ReadFolderLine(f));
+    config.photoFolder = FromWorkFolder(config, ReadFolderLine(f));
     config.colourA = ColourFromBgr(f.ReadInt());
     config.colourB = ColourFromBgr(f.ReadInt());
     config.colourC = ColourFromBgr(f.ReadInt());

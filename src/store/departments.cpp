@@ -28,16 +28,22 @@ std::string FourteenCodes(std::string line) {
     return line;
 }
 
-void WriteFreeWeek(const std::string& path, const std::string& displayName) {
+TextWriter FreeWeek(const std::string& displayName) {
     TextWriter w;
     w.Line(displayName);
     for (int day = 1; day <= kDays; ++day) w.Line(kFreeWeekDay);
-    w.Save(path);
+    return w;
 }
 
-double ParseRealIn(const std::string& text, const std::string& path) {
+TextWriter AbsencesText(const StoreData& model, int di) {
+    TextWriter w;
+    for (const Teacher& t : model.departments[di].teachers) w.Line(t.surname).Int(t.presence);
+    return w;
+}
+
+double ParseRealIn(const std::string& text, const std::string& path, int line) {
     try {
-        return ParseReal(text);
+        return ParseReal(text, "строка " + std::to_string(line));
     } catch (const FileError& e) {
         throw FileError(e.what(), path);
     }
@@ -79,6 +85,7 @@ void LoadDepartments(StoreData& model) {
     // Entries are filled where they stay: a department holds a whole table of teachers.
     model.departments.clear();
     model.departments.resize(static_cast<int>(count));
+    std::vector<int> keyLines(static_cast<size_t>(count) + 1);  // where the list names each department's file
     for (int i = 1; i <= count; ++i) {
         Department& d = model.departments[i];
         list.Skip();
@@ -88,13 +95,21 @@ void LoadDepartments(StoreData& model) {
         d.shortTitle = list.ReadLine();
         RequireMore(list, OfCount("ключа кафедры", i, count));
         d.fileKey = list.ReadLine();
+        keyLines[static_cast<size_t>(i)] = list.LineNumber();
         CheckFileKey(d.fileKey, listPath, "Ключ кафедры");
     }
+    // A count lowered by mistake would drop the last departments' teachers, and with
+    // them every extract's mention of them: what follows the counted ones refuses the list.
+    while (!list.AtEnd())
+        if (list.ReadLine().find_first_not_of(" \t") != std::string::npos)
+            throw FileError("После " + std::to_string(count) + " кафедр, указанных в строке 1, в файле есть ещё записи (строка " +
+                                std::to_string(list.LineNumber()) + ")",
+                            listPath);
     model.lastDepartmentPrefix = model.departments.empty() ? "" : FirstChars(model.departments[count].title, 3);
 
     model.allTeachers = model.staffTeachers = model.partTimeTeachers = 0;
     int row = 0;
-    for (int di = 1; di <= model.departments.size(); ++di) {
+    for (int di = 1; di <= model.departments.size(); ++di) try {
         Department& d = model.departments[di];
         const std::string path = DepartmentFilePath(model, di);
         TextReader r = TextReader::Open(path);
@@ -120,7 +135,7 @@ void LoadDepartments(StoreData& model) {
             t.room = r.ReadLine();
             t.practiceHoursBudget = r.ReadReal();
             std::string contract = r.ReadLine();
-            t.practiceHoursContract = contract == kSeparator ? 0 : ParseRealIn(contract, path);
+            t.practiceHoursContract = contract == kSeparator ? 0 : ParseRealIn(contract, path, r.LineNumber());
             t.homePhone = r.ReadLine();
             t.mobilePhone = r.ReadLine();
             r.Skip(2);
@@ -131,16 +146,16 @@ void LoadDepartments(StoreData& model) {
             if (t.kind == 2) ++model.partTimeTeachers;
             ++model.allTeachers;
         }
+    } catch (FileError& e) {
+        throw e.NamedBy(listPath, keyLines[static_cast<size_t>(di)]);
     }
 
-    for (int di = 1; di <= model.departments.size(); ++di)
-        if (!FileExists(AbsenceFilePath(model, di))) SaveAbsences(model, di);
     RebuildAbsences(model);
 
     for (int di = 1; di <= model.departments.size(); ++di) {
         for (Teacher& t : model.departments[di].teachers) {
             const std::string path = OccupancyFilePath(model, t);
-            TextReader r = OpenOrCreate(path, [&] { WriteFreeWeek(path, t.displayName); });
+            TextReader r = OpenOrCreate(path, [&] { return FreeWeek(t.displayName); });
             r.Skip();
             for (int day = 1; day <= kDays; ++day) t.occupancy[day] = FourteenCodes(r.ReadLine());
         }
@@ -153,7 +168,11 @@ void RebuildAbsences(StoreData& model) {
     model.absentTeachers.clear();
     for (int di = 1; di <= model.departments.size(); ++di) {
         Department& d = model.departments[di];
-        TextReader r = TextReader::Open(AbsenceFilePath(model, di));
+        // A missing file is made with every teacher present.
+        TextReader r = OpenOrCreate(AbsenceFilePath(model, di), [&] {
+            for (Teacher& t : d.teachers) t.presence = 1;
+            return AbsencesText(model, di);
+        });
         d.absentCount = 0;
         for (Teacher& t : d.teachers) {
             r.Skip();
@@ -186,11 +205,7 @@ void SaveDepartment(const StoreData& model, int di) {
     w.Save(DepartmentFilePath(model, di));
 }
 
-void SaveAbsences(const StoreData& model, int di) {
-    TextWriter w;
-    for (const Teacher& t : model.departments[di].teachers) w.Line(t.surname).Int(t.presence);
-    w.Save(AbsenceFilePath(model, di));
-}
+void SaveAbsences(const StoreData& model, int di) { AbsencesText(model, di).Save(AbsenceFilePath(model, di)); }
 
 void SaveOccupancy(const StoreData& model, int di, int ti) {
     const Teacher& t = model.departments[di].teachers[ti];
@@ -322,7 +337,7 @@ bool EnterNewTeacher(StoreData& model, Dialogs& dialogs, int di, const char* cap
         FileBatch batch;
         SaveAbsences(model, di);
         SaveDepartment(model, di);
-        WriteFreeWeek(OccupancyFilePath(model, t), t.displayName);
+        FreeWeek(t.displayName).Save(OccupancyFilePath(model, t));
         batch.Commit();
     } catch (...) {
         d = before;

@@ -84,6 +84,7 @@ void LoadGroups(StoreData& model) {
         model.groups.resize(static_cast<int>(count));  // filled where they stay
         for (Group& g : model.groups) {
             g.number = r.ReadLine();
+            g.listLine = r.LineNumber();
             if (std::string problem = FileNameProblem(g.number); !problem.empty())
                 throw FileError("Номер группы «" + g.number + "» не годится для имени файла: " + problem, path);
             g.division = r.ReadLine();
@@ -292,4 +293,10 @@ bool EditSheetCell(StoreData& model, Dialogs& dialogs, int sheet, int column) {
     SaveSheets(model);
     LoadGroups(model);
     return true;
+}
+
+FileError& NamedByGroupList(FileError& error, const StoreData& model, int group) {
+    if (model.groups.valid(group) && model.groups[group].listLine > 0)
+        error.NamedBy(GroupsFile(model, "gruppy.set"), model.groups[group].listLine);
+    return error;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "base/file_error.h"
 #include "base/table.h"
 
 inline constexpr int kMaxGroups = 60;
@@ -24,6 +25,7 @@ struct Group {
     int financing = 1;  // 1 budget, 2 contract
     std::string classTutor;
     int practiceDay = 0;  // 0 none, 1..6
+    int listLine = 0;     // the line of "gruppy.set" with the number, which names the group's files
 };
 
 struct DivisionCell {
@@ -78,3 +80,6 @@ int GroupPosition(const StoreData& model, const std::string& number);
 bool EditDivisionCell(StoreData& model, Dialogs& dialogs, int division, int course, int cell, int field);
 // The sheet plan of the print menu: group `column` (1..4) of sheet `sheet`.
 bool EditSheetCell(StoreData& model, Dialogs& dialogs, int sheet, int column);
+
+// `error`, of a file of group g, with the line of "gruppy.set" that names it.
+FileError& NamedByGroupList(FileError& error, const StoreData& model, int group);

@@ -1,5 +1,7 @@
 #include "store/rooms.h"
 
+#include <vector>
+
 #include "store/store_data.h"
 #include "base/file_error.h"
 #include "base/files.h"
@@ -10,14 +12,14 @@ namespace {
 
 std::string RoomsFile(const StoreData& model, const char* name) { return model.config.roomsFolder + name; }
 
-void WriteEmptyNotes(const std::string& path, const std::string& number) {
+TextWriter EmptyNotes(const std::string& number) {
     TextWriter w;
     w.Line(number).Separator();
     for (int day = 1; day <= kDays; ++day) {
         for (int line = 0; line < 2 * kLessons; ++line) w.Line("-");
         w.Separator();
     }
-    w.Save(path);
+    return w;
 }
 
 }  // namespace
@@ -35,8 +37,10 @@ void LoadRooms(StoreData& model) {
     // Entries are filled where they stay: a room holds its whole week of notes.
     model.rooms.clear();
     model.rooms.resize(static_cast<int>(count));
+    std::vector<int> numberLines;  // where the list names each room's notes file
     for (Room& room : model.rooms) {
         room.number = r.ReadLine();
+        numberLines.push_back(r.LineNumber());
         if (std::string problem = FileNameProblem(room.number); !problem.empty())
             throw FileError("Номер аудитории «" + room.number + "» не годится для имени файла: " + problem, path);
         room.name = r.ReadLine();
@@ -58,9 +62,9 @@ void LoadRooms(StoreData& model) {
         model.roomPrintNames.push_back(n);
     }
 
-    for (int i = 1; i <= model.rooms.size(); ++i) {
+    for (int i = 1; i <= model.rooms.size(); ++i) try {
         const std::string notesPath = RoomNotesPath(model, i);
-        TextReader n = OpenOrCreate(notesPath, [&] { WriteEmptyNotes(notesPath, model.rooms[i].number); });
+        TextReader n = OpenOrCreate(notesPath, [&] { return EmptyNotes(model.rooms[i].number); });
         RoomNotes& notes = model.rooms[i].notes;
         n.Skip(2);
         for (int day = 1; day <= kDays; ++day) {
@@ -70,6 +74,8 @@ void LoadRooms(StoreData& model) {
             }
             n.Skip();
         }
+    } catch (FileError& e) {
+        throw e.NamedBy(path, numberLines[static_cast<size_t>(i - 1)]);
     }
 }
 

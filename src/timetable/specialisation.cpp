@@ -66,6 +66,7 @@ void ReadSpecialisations(TimetableData& model, Table<Specialisation, kMaxSpecial
         table.resize(i);  // the new entry is a default one, filled where it stays
         Specialisation& s = table[i];
         s.key = list.ReadLine();
+        const int keyLine = list.LineNumber();  // names the specialisation's file
         s.division = list.ReadLine();
         s.course = static_cast<int>(list.ReadInt());
         long hours = list.ReadInt();
@@ -77,28 +78,32 @@ void ReadSpecialisations(TimetableData& model, Table<Specialisation, kMaxSpecial
         list.Skip();
 
         const std::string path = SpecialisationPath(model, s.key);
-        TextReader r = TextReader::Open(path);
-        r.Skip();
-        long day = r.ReadInt();
-        CheckRange(day, 1, kDays, path, "день недели");
-        s.day = static_cast<int>(day);
-        r.Skip();  // the hours: those of spec.set count, whatever this line holds
-        long variants = r.ReadInt();
-        CheckRange(variants, 1, kMaxSpecialisationVariants, path, "варианты");
-        s.variants = static_cast<int>(variants);
-        r.Skip();
-        for (int v = 1; v <= s.variants; ++v) {
-            r.Skip();  // the variant's number
-            for (int h = 1; h <= s.hours; ++h) {
-                SpecialisationCell& c = s.cell(v, h);
-                c.teacher = r.ReadLine();
-                c.room = r.ReadLine();
-                long lesson = r.ReadInt();
-                CheckRange(lesson, 0, kLessons, path, "номер урока");
-                c.lesson = static_cast<int>(lesson);
-                if (!known.Contains(c.teacher)) c = SpecialisationCell{};
-            }
+        try {
+            TextReader r = TextReader::Open(path);
             r.Skip();
+            long day = r.ReadInt();
+            CheckRange(day, 1, kDays, path, "день недели");
+            s.day = static_cast<int>(day);
+            r.Skip();  // the hours: those of spec.set count, whatever this line holds
+            long variants = r.ReadInt();
+            CheckRange(variants, 1, kMaxSpecialisationVariants, path, "варианты");
+            s.variants = static_cast<int>(variants);
+            r.Skip();
+            for (int v = 1; v <= s.variants; ++v) {
+                r.Skip();  // the variant's number
+                for (int h = 1; h <= s.hours; ++h) {
+                    SpecialisationCell& c = s.cell(v, h);
+                    c.teacher = r.ReadLine();
+                    c.room = r.ReadLine();
+                    long lesson = r.ReadInt();
+                    CheckRange(lesson, 0, kLessons, path, "номер урока");
+                    c.lesson = static_cast<int>(lesson);
+                    if (!known.Contains(c.teacher)) c = SpecialisationCell{};
+                }
+                r.Skip();
+            }
+        } catch (FileError& e) {
+            throw e.NamedBy(listPath, keyLine);
         }
     }
 }

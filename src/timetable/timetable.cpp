@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
+#include "store/groups.h"
 
 std::string LessonKey(int day, int lesson) {
     return std::to_string(day) + (lesson < 10 ? "0" : "") + std::to_string(lesson);
@@ -110,19 +111,23 @@ void LoadAllTimetables(TimetableData& model) {
     // Every entry of groups 1..n is read from its file below; resize clears the rest.
     model.timetables.resize(n);
     model.lessonLimits.resize(n);
-    for (int g = 1; g <= n; ++g) {
+    for (int g = 1; g <= n; ++g) try {
         const std::string& name = model.groups[g].number;
         std::string path = GroupFilePath(c.timetableFolder, name, ".ras");
-        ReadTimetable(OpenOrCreate(path, [&] { TimetableFileText(name, GroupTimetable{}).Save(path); }),
+        ReadTimetable(OpenOrCreate(path, [&] { return TimetableFileText(name, GroupTimetable{}); }),
                       model.timetables[g]);
+    } catch (FileError& e) {
+        throw NamedByGroupList(e, model, g);
     }
-    for (int g = 1; g <= n; ++g) {
+    for (int g = 1; g <= n; ++g) try {
         const std::string& name = model.groups[g].number;
         std::string path = GroupFilePath(c.autoFolder, name, ".ogr");
-        TextReader r = OpenOrCreate(path, [&] { LimitsFileText(name, LessonLimits{}).Save(path); });
+        TextReader r = OpenOrCreate(path, [&] { return LimitsFileText(name, LessonLimits{}); });
         r.Skip(2);
         LessonLimits& lim = model.lessonLimits[g];
         for (int d = 1; d <= kDays; ++d) ReadLimitsDayLine(r.ReadLine(), lim.first[d], lim.last[d]);
+    } catch (FileError& e) {
+        throw NamedByGroupList(e, model, g);
     }
 }
 

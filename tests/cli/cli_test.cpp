@@ -2,6 +2,7 @@
 // its output, its exit code and its errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -191,6 +192,100 @@ TEST(Companion, ADamagedDepartmentFileStopsStartUpAndNoExtractChanges) {
     }
 }
 
+// A department file saved again in UTF-8, or a department count lowered by one,
+// would lose teachers: either stops the start, naming the file, and no extract changes.
+// A refused department file is named with the list line that names it.
+TEST(Companion, ADepartmentListThatWouldLoseTeachersStopsTheStart) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {"department file in UTF-8", "fortepiano.kaf", "Файл не в кодировке Windows-1251 (похоже, он сохранён в UTF-8)"},
+        {"count lowered by one", "kafedry.set", "кафедр, указанных в строке 1, в файле есть ещё записи"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DemoFolder demo;
+        const std::string folder = demo.dir.path() + "/urk/sem1/kafedry/";
+        const auto before = Extracts(demo.dir.path());
+        if (c.file == "kafedry.set") {
+            std::vector<std::string> lines = ReadLines(folder + c.file);
+            lines[0] = std::to_string(std::stoi(lines[0]) - 1);
+            WriteLines(folder + c.file, lines);
+        } else {
+            WriteFileAtomically(folder + c.file, Cp1251ToUtf8(ReadFileBytes(folder + c.file)));
+        }
+        const CliRun r = Cli(demo.Dir() + "summary");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(folder + c.file), std::string::npos) << r.out;
+        EXPECT_EQ(Extracts(demo.dir.path()), before);
+    }
+    DemoFolder demo;
+    const std::string folder = demo.dir.path() + "/urk/sem1/kafedry/";
+    const std::vector<std::string> list = ReadLines(folder + "kafedry.set");
+    ASSERT_GE(list.size(), 6u);
+    WriteLines(folder + list[5] + ".kaf", {});
+    const CliRun r = Cli(demo.Dir() + "summary");
+    EXPECT_EQ(r.out, "Файл пуст\n" + folder + list[5] + ".kaf\n(файл указан в строке 6 файла " + folder +
+                         "kafedry.set)\n");
+
+    // So is a specialisation's file, with its line of "spec.set".
+    DemoFolder other;
+    const std::string specs = other.dir.path() + "/urk/sem1/specializ/";
+    const std::vector<std::string> keys = ReadLines(specs + "spec.set");
+    ASSERT_GE(keys.size(), 3u);
+    const std::string spec = ReadFileBytes(specs + keys[2] + ".spe");
+    WriteLines(specs + keys[2] + ".spe", {});
+    const CliRun spe = Cli(other.Dir() + "summary");
+    EXPECT_EQ(spe.code, 1);
+    EXPECT_NE(spe.out.find(specs + keys[2] + ".spe\n(файл указан в строке 3 файла " + specs + "spec.set)\n"),
+              std::string::npos)
+        << spe.out;
+
+    // And a group's extract, with its line of "gruppy.set".
+    WriteFileAtomically(specs + keys[2] + ".spe", spec);
+    const std::string groups = other.dir.path() + "/urk/sem1/gruppy/gruppy.set";
+    const std::string first = ReadLines(groups)[2];
+    const std::string vyp = other.dir.path() + "/urk/sem1/vypiski/" + first + ".vyp";
+    WriteLines(vyp, {first, "1", "-------", "Сольфеджио", "много"});
+    const CliRun extract = Cli(other.Dir() + "summary");
+    EXPECT_NE(extract.out.find(vyp + "\n(файл указан в строке 3 файла " + groups + ")\n"), std::string::npos)
+        << extract.out;
+}
+
+// The start's normalisation puts "Неизвестный" for names no department lists; more
+// than ten lines of it need the option that accepts it, and without it nothing changes.
+TEST(Companion, ManyTeachersReplacedInExtractsNeedTheOption) {
+    DemoFolder demo;
+    const std::string folder = demo.dir.path() + "/urk/sem1/vypiski/";
+    int renamed = 0;
+    for (const auto& [name, bytes] : Extracts(demo.dir.path())) {
+        std::vector<std::string> lines = ReadLines(folder + name);
+        for (size_t k = 5; k < lines.size() && renamed < 11; k += 8)
+            if (lines[k] != "-") lines[k] = "Пришлый", ++renamed;  // the whole-group teacher of a line
+        WriteLines(folder + name, lines);
+    }
+    ASSERT_EQ(renamed, 11);
+    const auto before = Extracts(demo.dir.path());
+    const CliRun refused = Cli(demo.Dir() + "summary");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.out.find("не заменены на «Неизвестный» в 11 строках выписок ("), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find("--accept-teacher-changes"), std::string::npos) << refused.out;
+    EXPECT_EQ(Extracts(demo.dir.path()), before);
+
+    const CliRun accepted = Cli(demo.Dir() + "--accept-teacher-changes summary");
+    EXPECT_EQ(accepted.code, 0) << accepted.out;
+    int unknown = 0;
+    for (const auto& [name, bytes] : Extracts(demo.dir.path())) {
+        const std::vector<std::string> lines = ReadLines(folder + name);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Пришлый"), 0) << name;
+        unknown += static_cast<int>(std::count(lines.begin(), lines.end(), "Неизвестный"));
+    }
+    EXPECT_GE(unknown, 11);
+}
+
 TEST(Companion, WhatIsNoFileIsNamedAndLeftoversOfACutWriteGo) {
     DemoFolder demo;
     const std::string ras = demo.dir.path() + "/urk/sem1/raspisanie/111.ras";
@@ -198,7 +293,14 @@ TEST(Companion, WhatIsNoFileIsNamedAndLeftoversOfACutWriteGo) {
     // A write cut short left its temporary; the next start removes it and nothing else.
     WriteLines(ras + ".~99999999", {"half"});
     WriteLines(zan + "notes.~txt", {"mine"});
+    // A report killed while saving left one in the output folder, a conversion in the templates'.
+    const std::string output = demo.dir.path() + "/dokumenty/all-1.docx.~99999999";
+    const std::string templ = demo.dir.path() + "/urk/shablony/allrasp.docx.~99999999";
+    WriteLines(output, {"half"});
+    WriteLines(templ, {"half"});
     EXPECT_EQ(Cli(demo.Dir() + "summary").code, 0);
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_FALSE(std::filesystem::exists(templ));
     EXPECT_FALSE(std::filesystem::exists(ras + ".~99999999"));
     EXPECT_TRUE(std::filesystem::exists(zan + "notes.~txt"));
 

@@ -72,4 +72,26 @@ TEST(PrintToPdf, WhatCannotBePrintedIsNamedAndExitsOne) {
     }
 }
 
+// A PDF that cannot be written whole is an error, and the file there before stays
+// as it was: the device that is always full, and a write cut short by the file-size
+// limit (as a full disk cuts it), with the limit's signal ignored so that the write
+// itself fails.
+TEST(PrintToPdf, AWriteThatFailsIsExitOneAndKeepsTheOldFile) {
+    TempFolder dir;
+    WriteDemoCollege(dir.path() + "/college", DemoOptions{});
+    const std::string cli = std::string("'") + URK_CLI_PATH + "' --dir '" + dir.path() + "/college' print ";
+    const ShellRun full = RunShell(cli + "teachers 1 --pdf /dev/full");
+    EXPECT_EQ(full.code, 1) << full.out;
+    EXPECT_NE(full.out.find("/dev/full"), std::string::npos) << full.out;
+
+    const std::string pdf = dir.path() + "/old.pdf";
+    ASSERT_EQ(RunShell(cli + "text bells --pdf '" + pdf + "'").code, 0);
+    const std::string old = ReadFileBytes(pdf);
+    const ShellRun cut = RunShell("trap '' XFSZ; ulimit -f 8; " + cli + "teachers 1 --pdf '" + pdf + "'");
+    EXPECT_EQ(cut.code, 1) << cut.out;
+    EXPECT_NE(cut.out.find(pdf), std::string::npos) << cut.out;
+    EXPECT_EQ(ReadFileBytes(pdf), old);
+    EXPECT_EQ(TemporariesIn(dir.path()), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -249,7 +249,11 @@ TEST(ExtractEditor, SaveAsWritesTheNumberOnTheFirstLine) {
 }
 
 TEST(ExtractEditor, SaveAsRefusesNumbersThatAreNoPlainFileName) {
-    for (const std::string number : std::vector<std::string>{"../x", "a/b", "a\\b", "a\x01" "b", ".."}) {
+    // The last: a name longer than the file system takes (with ".vyp" and a write's
+    // temporary suffix), refused before anything is written rather than failing then.
+    std::string tooLong;
+    for (int k = 0; k < 121; ++k) tooLong += "Ж";
+    for (const std::string number : std::vector<std::string>{"../x", "a/b", "a\\b", "a\x01" "b", "..", tooLong}) {
         Editor e;
         const std::string folder = e.m().config.extractsFolder;
         const auto before =

@@ -78,13 +78,25 @@ TEST(ConfigChain, ModeLineMustBeExact) {
     }
 }
 
-TEST(ConfigChain, MissingBackslashGluesFolderToFileName) {
+// A folder name without its closing "\\" would glue the folder to every file name
+// (".../kafkafedry.set") and files would be made under such names: it is refused,
+// naming the file and line.
+TEST(ConfigChain, AFolderWithoutItsClosingBackslashIsRefused) {
     TempFolder dir;
     WriteChain(dir, 1, "Расписание", "kaf");
     AppConfig c;
     ReadConfigChain(c, dir.path());
-    ReadCatalogConfig(c);
-    EXPECT_EQ(c.departmentsFolder + "kafedry.set", dir.path() + "/root/s1/kafkafedry.set");
+    try {
+        ReadCatalogConfig(c);
+        ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Имя папки «kaf» в строке 3 не оканчивается знаком «\\»");
+        EXPECT_EQ(e.path(), dir.path() + "/root/set/conf.ini");
+    }
+    WriteLines(dir / "urk-jer.ini", {"root\\", "set", "conf"});
+    EXPECT_THROW(ReadConfigChain(c, dir.path()), FileError);
+    WriteLines(dir / "urk-jer.ini", {"root/", "set\\", "conf"});  // either separator closes a folder
+    EXPECT_NO_THROW(ReadConfigChain(c, dir.path()));
 }
 
 TEST(ConfigChain, CatalogOutsideOneToFourIsRefusedBeforeAnyPath) {

@@ -93,7 +93,7 @@ TEST(FileReads, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
             EXPECT_NE(std::string(e.what()).find("Не обычный файл"), std::string::npos);
             EXPECT_EQ(e.path(), path);
         }
-        EXPECT_THROW(OpenOrCreate(path, [] {}), FileError);
+        EXPECT_THROW(OpenOrCreate(path, [] { return TextWriter(); }), FileError);
         // Nor is it replaced by a write.
         EXPECT_NE(ErrorOf([&] { TextWriter().Line("x").Save(path); }), "");
         EXPECT_FALSE(FileExists(path));

@@ -200,7 +200,12 @@ TEST(TextFiles, FilesCreatedWhenMissingAreCreatedOnlyThen) {
     TempFolder dir;
     const std::string path = dir / "a.ras";
     int created = 0;
-    auto create = [&] { ++created, TextWriter().Line("новый").Int(7).Save(path); };
+    auto create = [&] {
+        ++created;
+        TextWriter w;
+        w.Line("новый").Int(7);
+        return w;
+    };
     TextReader fresh = OpenOrCreate(path, create);
     EXPECT_EQ(fresh.ReadLine(), "новый");
     EXPECT_EQ(fresh.ReadInt(), 7);
@@ -296,6 +301,30 @@ TEST(Conversions, TypedIntegersAndReals) {
     for (const auto& [text, value] : reals) EXPECT_EQ(ParseReal(text), value) << text;
     for (const char* bad : {"1.5x", "1e5", "--1", "1 5", ".", "+", "-", "+-1", "1-"})
         EXPECT_THROW(ParseReal(bad), FileError) << bad;
+}
+
+// A real of a billion or more is refused typed and read, the file's line named;
+// whatever reaches the writer is written as its digits, never as a broken text.
+TEST(Conversions, RealsTooLargeAreRefusedAndAnyRealFormats) {
+    SetDecimalSeparator(',');
+    for (const char* big : {"99999999999999999999", "1000000000", "-1000000000,00", "1e400"})
+        EXPECT_THROW(ParseTypedReal(big), FileError) << big;
+    EXPECT_DOUBLE_EQ(ParseTypedReal("999999999,99"), 999999999.99);
+    TextReader r(Cp1251Bytes({"1,50", "99999999999999999999"}), "/data/admin.set");
+    EXPECT_DOUBLE_EQ(r.ReadReal(), 1.5);
+    try {
+        r.ReadReal();
+        ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Слишком большое число «99999999999999999999»: допустимы числа меньше 1000000000 по модулю (строка 2)");
+        EXPECT_EQ(e.path(), "/data/admin.set");
+    }
+    EXPECT_EQ(FormatReal2(1e20), "100000000000000000000,00");
+    EXPECT_EQ(FormatReal2(-1e20), "-100000000000000000000,00");
+    EXPECT_EQ(FormatReal2(9.2233720368547758e18), "9223372036854775808,00");
+    EXPECT_EQ(FormatReal2(123456789.125), "123456789,13");
+    SetDecimalSeparator('.');
 }
 
 TEST(FileNames, UnsafeKeysAreRefused) {

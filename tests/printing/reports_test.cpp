@@ -2,7 +2,9 @@
 // zip/XML layer; one produced report opened by LibreOffice.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zip.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -97,6 +99,122 @@ TEST(Docx, WhatTheDocumentLacksIsNamed) {
     const std::string notXml = WriteZip({{"word/document.xml", "<w:document><w:body>"}});
     for (const std::string& bytes : {std::string("PK\x03\x04 cut short"), notXml, WriteZip({{"a.xml", "<a/>"}})})
         EXPECT_THROW(DocxDocument(bytes, "bad.docx"), FileError);
+}
+
+// A document's main text with a body of `body`.
+std::string WithBody(const std::string& body) {
+    return R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" + body +
+           "</w:body></w:document>";
+}
+
+// Sets, in the local and the central header of part `name`, the 16-bit or 32-bit
+// field at `local`/`central` bytes from the header's start, as a hostile archive
+// declares what it likes there.
+void PatchHeaders(std::string& zip, const std::string& name, size_t local, size_t central, uint32_t value, int bytes) {
+    auto put = [&](size_t at) {
+        for (int k = 0; k < bytes; ++k) zip[at + k] = static_cast<char>((value >> (8 * k)) & 0xFF);
+    };
+    auto u16 = [&](size_t at) { return static_cast<size_t>(static_cast<unsigned char>(zip[at])) | static_cast<size_t>(static_cast<unsigned char>(zip[at + 1])) << 8; };
+    int patched = 0;
+    for (size_t at = zip.find("PK\x03\x04"); at != std::string::npos; at = zip.find("PK\x03\x04", at + 4))
+        if (zip.compare(at + 30, name.size(), name) == 0 && u16(at + 26) == name.size()) put(at + local), ++patched;
+    for (size_t at = zip.find("PK\x01\x02"); at != std::string::npos; at = zip.find("PK\x01\x02", at + 4))
+        if (zip.compare(at + 46, name.size(), name) == 0 && u16(at + 28) == name.size()) put(at + central), ++patched;
+    ASSERT_EQ(patched, 2) << name;
+}
+
+std::string RefusalOf(const std::string& bytes) {
+    try {
+        DocxDocument doc(bytes, "/shablony/hostile.docx");
+        doc.SetText(1, 1, 1, "x");
+        return "";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), "/shablony/hostile.docx");
+        return e.what();
+    }
+}
+
+// Templates made to crash or exhaust the report are refused, naming them, before
+// anything is unpacked beyond the caps or walked deeper than the limit.
+TEST(Docx, HostileTemplatesAreRefusedNamingThem) {
+    const std::string table = "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
+    auto nested = [](int depth) {
+        std::string open, close;
+        for (int k = 0; k < depth; ++k) open += "<w:x>", close += "</w:x>";
+        return WithBody("<w:tbl><w:tr><w:tc><w:p>" + open + close + "</w:p></w:tc></w:tr></w:tbl>");
+    };
+    // 300 000 elements deep in a cell: refused instead of overflowing the stack when the cell is cleared.
+    EXPECT_EQ(RefusalOf(WriteZip({{"word/document.xml", nested(300000)}})),
+              "Документ повреждён: word/document.xml: элементы вложены глубже 256 уровней");
+    EXPECT_EQ(RefusalOf(WriteZip({{"word/document.xml", nested(240)}})), "");  // deep, but within the limit
+
+    const std::string filler(4000, 'x');
+    std::string huge = WriteZip({{"word/document.xml", WithBody(table)}, {"word/media/big.bin", filler}});
+    PatchHeaders(huge, "word/media/big.bin", 22, 24, 0xF0000000u, 4);  // declares 4 GB
+    EXPECT_EQ(RefusalOf(huge), "Документ повреждён: часть word/media/big.bin объявляет 3840 МБ, а допустимо не более 64 МБ");
+
+    ZipParts five = {{"word/document.xml", WithBody(table)}};
+    for (int k = 1; k <= 5; ++k) five.push_back({"word/media/p" + std::to_string(k) + ".bin", filler});
+    std::string many = WriteZip(five);
+    for (int k = 1; k <= 5; ++k) PatchHeaders(many, "word/media/p" + std::to_string(k) + ".bin", 22, 24, 60u << 20, 4);
+    EXPECT_EQ(RefusalOf(many), "Документ повреждён: части вместе больше 256 МБ");
+
+    std::string imploded = WriteZip({{"word/document.xml", WithBody(table)}, {"word/styles.xml", filler}});
+    PatchHeaders(imploded, "word/styles.xml", 8, 10, 6, 2);  // "imploded", a method this reader lacks
+    EXPECT_EQ(RefusalOf(imploded), "Документ повреждён: часть word/styles.xml сжата неизвестным способом 6");
+
+    // A part that fails to unpack is named (the name read while the archive is still there).
+    std::string broken = WriteZip({{"word/document.xml", WithBody(table + filler)}});
+    const size_t local = broken.find("PK\x03\x04");
+    const auto u16 = [&](size_t at) { return static_cast<unsigned char>(broken[at]) | static_cast<unsigned char>(broken[at + 1]) << 8; };
+    broken[local + 30 + u16(local + 26) + u16(local + 28)] = '\xFF';  // a deflate block of a type that does not exist
+    EXPECT_EQ(RefusalOf(broken), "Документ повреждён: часть word/document.xml не читается");
+
+    // A main text without a body says so.
+    EXPECT_EQ(RefusalOf(WriteZip({{"word/document.xml", "<w:document/>"}})),
+              "Документ повреждён: word/document.xml без тела документа (w:body)");
+}
+
+// The parts the report does not edit are copied as they are packed: a part the
+// template keeps stored stays stored, byte for byte.
+TEST(Docx, PartsTheReportDoesNotEditAreCopiedPacked) {
+    const std::string styles(20000, 's');
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    zip_source_keep(buffer);
+    const std::string main =
+        WithBody("<w:tbl><w:tr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc></w:tr></w:tbl>");
+    zip_file_add(archive, "word/document.xml", zip_source_buffer(archive, main.data(), main.size(), 0), 0);
+    const zip_int64_t stored =
+        zip_file_add(archive, "word/styles.xml", zip_source_buffer(archive, styles.data(), styles.size(), 0), 0);
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(stored), ZIP_CM_STORE, 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    zip_stat_t st;
+    ASSERT_EQ(zip_source_open(buffer), 0);
+    zip_source_stat(buffer, &st);
+    std::string bytes(st.size, '\0');
+    zip_source_read(buffer, bytes.data(), st.size);
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+
+    DocxDocument doc(bytes, "t.docx");
+    doc.SetText(1, 1, 1, "новое");
+    const std::string saved = doc.Bytes();
+    zip_source_t* source = zip_source_buffer_create(saved.data(), saved.size(), 0, &error);
+    zip_t* out = zip_open_from_source(source, ZIP_RDONLY, &error);
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(zip_stat(out, "word/styles.xml", 0, &st), 0);
+    EXPECT_EQ(st.comp_method, ZIP_CM_STORE);
+    EXPECT_EQ(st.comp_size, styles.size());
+    zip_discard(out);
+    zip_error_fini(&error);
+    const ZipParts parts = ReadZip(saved, "saved.docx");
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[1], (std::pair<std::string, std::string>{"word/styles.xml", styles}));
+    EXPECT_EQ(DocxDocument(saved, "saved.docx").CellText(1, 1, 1), "новое");
 }
 
 // The demo college with its templates, loaded.
@@ -292,6 +410,70 @@ TEST_F(DemoReports, MissingTemplateIsNamed) {
     }
 }
 
+// LibreOffice replaced by a script on the PATH that "converts" by copying the file
+// named by URK_CONVERTED, after sleeping URK_SLEEP seconds when set.
+struct FakeLibreOffice {
+    TempFolder bin;
+    std::string path = getenv("PATH") ? getenv("PATH") : "";
+    FakeLibreOffice() {
+        const std::string script = bin / "soffice";
+        WriteFileAtomically(script,
+                            "#!/bin/sh\n"
+                            "[ -n \"$URK_SLEEP\" ] && sleep \"$URK_SLEEP\"\n"
+                            "cp \"$URK_CONVERTED\" \"$5/$(basename \"$6\" .doc).docx\"\n");
+        ::chmod(script.c_str(), 0755);
+        setenv("PATH", (bin.path() + ":" + path).c_str(), 1);
+    }
+    ~FakeLibreOffice() {
+        setenv("PATH", path.c_str(), 1);
+        unsetenv("URK_CONVERTED");
+        unsetenv("URK_SLEEP");
+        SetConversionTimeLimit(60);
+    }
+};
+
+// A ".doc" template converted into a document without the report's tables is
+// refused and not kept, so that the next report converts it again; a conversion
+// that hangs is stopped at the time limit and said so.
+TEST_F(DemoReports, AConvertedTemplateIsKeptOnlyWhenTheReportFillsIt) {
+    const FakeLibreOffice office;
+    const std::string folder = college->config.templateFolder;
+    const std::string docx = folder + "allrasp.docx";
+    const std::string good = ReadFileBytes(docx);
+    RemoveFile(docx);
+    WriteFileAtomically(folder + "allrasp.doc", "a Word 97 document");
+    const std::string tableless = dir / "tableless.docx";
+    WriteFileAtomically(tableless, WriteZip({{"word/document.xml", WithBody("<w:p/>")}}));
+    setenv("URK_CONVERTED", tableless.c_str(), 1);
+    try {
+        Produce("allrasp");
+        ADD_FAILURE() << "produced";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Шаблон, преобразованный LibreOffice, не годится: В шаблоне нет таблицы 1; он не сохранён");
+        EXPECT_EQ(e.path(), folder + "allrasp.doc");
+    }
+    EXPECT_FALSE(FileExists(docx));
+
+    SetConversionTimeLimit(1);
+    setenv("URK_SLEEP", "30", 1);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        Produce("allrasp");
+        ADD_FAILURE() << "produced";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "LibreOffice не преобразовал шаблон за 1 с и остановлен; шаблон не сохранён");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(FileExists(docx));
+
+    unsetenv("URK_SLEEP");
+    WriteFileAtomically(dir / "good.docx", good);
+    setenv("URK_CONVERTED", (dir / "good.docx").c_str(), 1);
+    EXPECT_NO_THROW(Produce("allrasp"));
+    EXPECT_EQ(ReadFileBytes(docx), good);
+    EXPECT_TRUE(TemporariesIn(folder).empty());
+}
+
 TEST_F(DemoReports, LibreOfficeOpensAProducedReport) {
     if (std::system("command -v soffice > /dev/null") != 0) GTEST_SKIP() << "LibreOffice is not installed";
     session.sel.group = 1;
@@ -316,7 +498,7 @@ TEST_F(DemoReports, LibreOfficeOpensAProducedReport) {
     // LibreOffice keeps its profile in HOME: a fresh one here, the user's put back.
     const std::string home = getenv("HOME") ? getenv("HOME") : "";
     setenv("HOME", dir.path().c_str(), 1);
-    EXPECT_EQ(TemplatePath(*college, "audkom"), folder + "audkom.docx");
+    EXPECT_NO_THROW(Produce("audkom"));
     setenv("HOME", home.c_str(), 1);
     EXPECT_TRUE(FileExists(folder + "audkom.docx"));
     EXPECT_NO_THROW(Produce("audkom"));

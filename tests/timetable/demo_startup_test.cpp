@@ -120,6 +120,37 @@ TEST(DemoTimetable, StartUpCreatesMissingTimetableAndLimitFiles) {
     EXPECT_EQ(ReadFileBytes(c.timetableFolder + group + ".ras"), placed);  // an existing file is left alone
 }
 
+// A start that fails late (on a damaged extract) has created none of the missing
+// files; the start after the mend creates them all.
+TEST(DemoTimetable, AFailedStartCreatesNoFile) {
+    TempFolder dir;
+    auto model = StartDemo(dir);
+    const College& m = *model;
+    const AppConfig& c = m.config;
+    const std::string group = m.groups[2].number;
+    const std::vector<std::string> missing = {
+        c.timetableFolder + group + ".ras", c.autoFolder + group + ".ogr",
+        c.occupancyFolder + m.departments[1].teachers[1].fileKey + ".zan",
+        c.absenceFolder + m.departments[1].fileKey + ".ots", c.roomNotesFolder + m.rooms[1].number + ".auk"};
+    for (const std::string& path : missing) ASSERT_TRUE(std::filesystem::remove(path)) << path;
+    const std::string extract = c.extractsFolder + m.groups[1].number + ".vyp";
+    const std::string good = ReadFileBytes(extract);
+    WriteLines(extract, {m.groups[1].number, "1", "-------", "Сольфеджио", "много"});
+
+    auto again = std::make_unique<College>();
+    Session session;
+    EXPECT_THROW(RunStartup(*again, session, dir.path(), FixedClock(DateTime{})), FileError);
+    for (const std::string& path : missing) EXPECT_FALSE(FileExists(path)) << path;
+    for (const std::string* folder : {&c.timetableFolder, &c.autoFolder, &c.occupancyFolder, &c.absenceFolder,
+                                      &c.roomNotesFolder})
+        EXPECT_EQ(TemporariesIn(*folder), std::vector<std::string>{}) << *folder;
+
+    WriteFileAtomically(extract, good);
+    auto mended = std::make_unique<College>();
+    RunStartup(*mended, session, dir.path(), FixedClock(DateTime{}));
+    for (const std::string& path : missing) EXPECT_TRUE(FileExists(path)) << path;
+}
+
 TEST(DemoTimetable, FullCollegeFillsEveryTable) {
     TempFolder dir;
     auto model = StartDemo(dir, true);

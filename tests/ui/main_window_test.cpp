@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "common/fixtures.h"
 #include "composition/teacher_composition.h"
 #include "demo/demo.h"
+#include "extracts/extracts.h"
 #include "platform/qt/qt_dialogs.h"
 #include "shell/navigation.h"
 #include "shell/ui/hints.h"
@@ -83,7 +85,7 @@ TEST(MainWindow, StartsOnTheDemoCollegeWithTitleAndCheckMarks) {
 TEST(MainWindow, StartOnABrokenFolderShowsTheErrorAndItsFile) {
     TempFolder dir;
     WriteDemoCollege(dir.path(), DemoOptions{});
-    std::string missing;
+    std::string missing, list;
     {
         auto probe = std::make_unique<College>();
         Session session;
@@ -91,6 +93,7 @@ TEST(MainWindow, StartOnABrokenFolderShowsTheErrorAndItsFile) {
         RunStartup(*probe, session, dir.path(), clock);
         ASSERT_GE(probe->departments.size(), 2);
         missing = DepartmentFilePath(*probe, 2);
+        list = probe->config.departmentsFolder + "kafedry.set";
     }
     ASSERT_TRUE(std::filesystem::remove(missing));
 
@@ -114,9 +117,61 @@ TEST(MainWindow, StartOnABrokenFolderShowsTheErrorAndItsFile) {
     });
     EXPECT_FALSE(window.Start(dir.path()));
     EXPECT_EQ(box.opened(), 1);
-    EXPECT_EQ(text.toStdString(), "File not found\n" + missing);
+    // The department's file is named with the line of the list that names it.
+    EXPECT_EQ(text.toStdString(), "File not found\n" + missing + "\n(файл указан в строке 11 файла " + list + ")");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(title, QApplication::applicationName());
+}
+
+// When the start would put "Неизвестный" for more than ten extract lines' teachers,
+// the window asks first, naming the lines; "Отмена" stops the start with no extract
+// changed, OK lets it go on.
+TEST(MainWindow, ManyTeachersReplacedInExtractsAreAskedFirst) {
+    TempFolder dir;
+    WriteDemoCollege(dir.path(), DemoOptions{});
+    std::string folder, named;
+    {
+        auto probe = std::make_unique<College>();
+        Session session;
+        RunStartup(*probe, session, dir.path(), FixedClock{DateTime{}});
+        folder = probe->config.extractsFolder;
+        const std::string& teacher = probe->departments[1].teachers[1].surname;
+        // Every line (twelve at least) of the first group names a teacher whom the lists do not know.
+        GroupExtract& x = probe->extracts[1];
+        while (x.lines.size() < 12) x.lines.push_back(x.lines[1]);
+        for (ExtractLine& line : x.lines) line.teacherGroup = teacher + "ъ";
+        SaveGroupExtract(*probe, 1);
+        const std::string count = std::to_string(x.lines.size());
+        named = "в " + count + " строках выписок (" + probe->groups[1].number + " — " + count + ")";
+    }
+    std::map<std::string, std::string> before;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) before[e.path()] = ReadFileBytes(e.path());
+
+    for (const bool ok : {false, true}) {
+        auto model = std::make_unique<College>();
+        Session session;
+        ScriptedDialogs dialogs;
+        dialogs.ConfirmWith(ok);
+        FixedClock clock{DateTime{2024, 9, 3, 2, 10, 0, 0}};
+        MainWindow window(*model, session, dialogs, clock);
+        AddAllScreens(window);
+        EXPECT_EQ(window.Start(dir.path()), ok);
+        ASSERT_GE(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, "confirm");
+        EXPECT_EQ(dialogs.shown[0].caption, "Замена преподавателей в выписках");
+        EXPECT_NE(dialogs.shown[0].text.find(named), std::string::npos)
+            << dialogs.shown[0].text;
+        std::map<std::string, std::string> after;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) after[e.path()] = ReadFileBytes(e.path());
+        if (!ok) {
+            EXPECT_EQ(after, before);
+            ASSERT_EQ(dialogs.shown.size(), 2u);
+            EXPECT_EQ(dialogs.shown[1].kind, "error");
+        } else {
+            EXPECT_NE(after, before);
+            EXPECT_EQ(model->extracts[1].lines[1].teacherGroup, "Неизвестный");
+        }
+    }
 }
 
 TEST(MainWindow, ShortcutsOpenTheirScreens) {

@@ -6,6 +6,7 @@
 #include "platform/page_printer.h"
 #include "printing/print_menu.h"
 #include "printing/ui/print_screens.h"
+#include "platform/qt/qt_page_printer.h"
 
 namespace {
 
@@ -36,6 +37,26 @@ public:
     std::vector<PrintJob> printed, previewed;
     std::vector<std::string> pdfs;
 };
+
+// The desktop's PDF writer: a write that fails (the disk full) is an error naming
+// the file, and the PDF there before stays whole; a write that succeeds replaces it.
+TEST(QtPdf, AFailedWriteKeepsThePreviousFile) {
+    TempFolder dir;
+    const std::string path = dir / "sheet.pdf";
+    PrintJob job{"Лист", {{1000, 700, 297, 210, [](Canvas& c) { c.Text(10, 10, "Понедельник", CanvasFont{}, 0); }}}};
+    QtPagePrinter printer;
+    std::string error;
+    ASSERT_TRUE(printer.SavePdf(job, path, error)) << error;
+    const std::string old = ReadFileBytes(path);
+    EXPECT_EQ(old.substr(0, 5), "%PDF-");
+    {
+        const WriteFaults full([](const std::string&) { return ENOSPC; });
+        EXPECT_FALSE(printer.SavePdf(job, path, error));
+    }
+    EXPECT_EQ(error, "Не удалось записать файл " + path + ": Disk full");
+    EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_TRUE(TemporariesIn(dir.path()).empty());
+}
 
 std::vector<std::string> PageTexts(const PrintPage& page) {
     std::vector<std::string> out;

@@ -85,6 +85,13 @@ TEST(Orders, ListEditsAreWrittenAtOnceAndRefusedAtTheLimits) {
     dialogs.Answer("abc");
     EXPECT_THROW(EditOrdersHours(c.m(), s, dialogs, 1, 3), FileError);
     EXPECT_DOUBLE_EQ(c.m().ordersLists[2].entries[1].concertHours, 0);
+    // A value too large to be hours is refused before the list changes, so the file
+    // never holds a text the next start cannot read.
+    const std::string written = ReadFileBytes(path);
+    dialogs.Answer("99999999999999999999");
+    EXPECT_THROW(EditOrdersHours(c.m(), s, dialogs, 1, 2), FileError);
+    EXPECT_DOUBLE_EQ(c.m().ordersLists[2].entries[1].teachingHours, 2.5);
+    EXPECT_EQ(ReadFileBytes(path), written);
     EXPECT_FALSE(EditOrdersHours(c.m(), s, dialogs, 1, 1));  // names are not edited here
 
     dialogs.Answer("Жуков").Cancel().Cancel();  // the defaults of the initials and the name

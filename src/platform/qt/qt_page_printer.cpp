@@ -1,6 +1,7 @@
 #include "platform/qt/qt_page_printer.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
+#include "base/files.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace {
@@ -130,19 +132,31 @@ bool QtPagePrinter::SavePdf(const PrintJob& job, const std::string& path, std::s
         error = "Нечего записывать в файл " + path;
         return false;
     }
-    QPdfWriter writer(QString::fromStdString(path));
-    writer.setTitle(QString::fromStdString(job.title));
-    writer.setCreator("Урокосет");
-    writer.setResolution(300);
-    writer.setPageLayout(LayoutOf(job.pages.front()));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        error = "Не удалось записать файл " + path;
-        return false;
+    // The document is made in memory and then replaces the file whole, so that a
+    // full disk or a kill leaves the previous file, never a cut one.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QString::fromStdString(job.title));
+        writer.setCreator("Урокосет");
+        writer.setResolution(300);
+        writer.setPageLayout(LayoutOf(job.pages.front()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = "Не удалось записать файл " + path;
+            return false;
+        }
+        PaintJob(job, writer, painter);
+        if (!painter.end()) {
+            error = "Не удалось записать файл " + path;
+            return false;
+        }
     }
-    PaintJob(job, writer, painter);
-    if (!painter.end()) {
-        error = "Не удалось записать файл " + path;
+    try {
+        WriteFileAtomically(path, buffer.data().toStdString());
+    } catch (const FileError& e) {
+        error = "Не удалось записать файл " + path + ": " + e.what();
         return false;
     }
     return true;

@@ -283,6 +283,10 @@ void MainWindow::LayOutScreens() {
 
 void MainWindow::ShowMainMenu() { ::ShowMainMenu(*this); }
 
+bool MainWindow::AcceptTeacherReplacements(const std::string& question) {
+    return app_.dialogs.Confirm(kTeacherReplacementsCaption, question);
+}
+
 void MainWindow::AddScreen(const std::vector<ScreenId>& ids, Screen* screen) {
     stack_->addWidget(screen);
     screenList_.push_back(screen);

@@ -39,6 +39,7 @@ public:
     void ShowCatalogCaptions(const College& college) override;
     void SetInitialMenuState(const College& college, const Session& session) override;
     void SetTitle(const std::string& title) override;
+    bool AcceptTeacherReplacements(const std::string& question) override;
     void LayOutScreens() override;
     void ShowMainMenu() override;
 
