@@ -17,6 +17,7 @@
 #include "printing/print_commands.h"
 #include "platform/qt/qt_page_printer.h"
 #include "platform/grid.h"
+#include "shell/history.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
 #include "shell/summary.h"
@@ -56,7 +57,10 @@ int Usage() {
                  "                          tarification SURNAME, specialisation KEY, group-week GROUP, bells,\n"
                  "                          no-rooms, abbreviations)\n"
                  "  presence SURNAME present|absent\n"
-                 "                          marks the teacher, writes the absence file, prints the absent count\n";
+                 "                          marks the teacher, writes the absence file, prints the absent count\n"
+                 "  history                 the changes, newest first: number, time, description, files\n"
+                 "  undo [N]                undoes the newest N changes (default 1) in one step\n"
+                 "  redo                    writes back the change undone last\n";
     return 2;
 }
 
@@ -127,6 +131,29 @@ int Presence(College& model, const std::string& surname, bool present) {
     SetPresence(model, t.department, t.teacher, present);
     std::cout << "absent: " << AbsentTotal(model) << "\n";
     return 0;
+}
+
+// Changes mended at start-up after a crash are told on stderr.
+struct CompanionStartup : StartupWindow {
+    void ReportRecoveredChanges(const std::vector<std::string>& messages) override {
+        for (const std::string& m : messages) std::cerr << m << "\n";
+    }
+};
+
+bool ParseNumber(const std::string& text, int& value);
+
+// `history`, `undo [N]`, `redo`: a refusal is a message on stderr and exit code 1.
+int History(College& model, const Clock& clock, const std::vector<std::string>& args) {
+    if (args[0] == "history") {
+        for (const std::string& line : HistoryLines()) std::cout << line << "\n";
+        return 0;
+    }
+    int count = 1;
+    if (args.size() == 2 && (!ParseNumber(args[1], count) || count < 1)) return Usage();
+    const std::string refusal = args[0] == "undo" ? UndoAndReload(model, clock, count) : RedoAndReload(model, clock);
+    if (refusal.empty()) return 0;
+    std::cerr << refusal << "\n";
+    return 1;
 }
 
 bool ParseNumber(const std::string& text, int& value) {
@@ -315,7 +342,8 @@ int main(int argc, char** argv) {
     auto model = std::make_unique<College>();
     Session session;
     try {
-        RunStartup(*model, session, folder, *clock);
+        CompanionStartup window;
+        RunStartup(*model, session, folder, *clock, window);
     } catch (const FileError& e) {
         std::cerr << e.Describe() << "\n";
         return 1;
@@ -352,6 +380,9 @@ int main(int argc, char** argv) {
             }
             return Show(*model, session, *clock, {"show", "6", "--group", args[1]});
         }
+        if ((command == "history" && args.size() == 1) || (command == "undo" && args.size() <= 2) ||
+            (command == "redo" && args.size() == 1))
+            return History(*model, *clock, args);
         if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
         if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
             if (args.size() == 2)
