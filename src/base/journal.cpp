@@ -476,8 +476,13 @@ std::string RedoChange() {
 ChangeGroup::ChangeGroup(const std::string& description) {
     if (!JournalOn() || !gJournal.group.empty()) return;
     id_ = NewStamp();
+    try {
+        SetDescription(description);
+    } catch (const FileError&) {  // no history folder to write in: the batches go in one by one
+        id_.clear();
+        return;
+    }
     gJournal.group = id_;
-    SetDescription(description);
 }
 
 ChangeGroup::~ChangeGroup() {

@@ -135,6 +135,11 @@ const std::vector<MenuItem> kItems = {
     {"Анализ", "Аудитория...", "", S::kAnalysisRoom, C::ShowScreen, false},
     {"Анализ", "Группа...", "", S::kAnalysisGroup, C::ShowScreen, false},
 
+    {"Правка", "Отменить", "Ctrl+Z", S::kNone, C::Undo, false},
+    {"Правка", "Вернуть", "Ctrl+Y; Ctrl+Shift+Z", S::kNone, C::Redo, false},
+    {"Правка", "", "", S::kNone, C::ShowScreen, false},
+    {"Правка", "История изменений...", "", S::kHistory, C::ShowScreen, false},
+
     {"", "Главное Меню", "", S::kMainMenu, C::MainMenu, false},
 };
 

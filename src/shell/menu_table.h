@@ -39,6 +39,8 @@ enum class MenuCommand {
     Orders1, Orders2, Orders3, Orders4, Orders5,
     // "Анализ"
     RoomSet1, RoomSet2, RoomSet3,
+    // "Правка"
+    Undo, Redo,
 };
 
 struct MenuItem {
@@ -46,7 +48,7 @@ struct MenuItem {
     // Empty for an item of the bar itself.
     const char* path;
     const char* text;      // empty text: a separator
-    const char* shortcut;  // "" for none
+    const char* shortcut;  // "" for none; "; " between alternatives
     ScreenId screen;       // the screen the item ends on, kNone when none
     MenuCommand command;
     bool checkable;

@@ -158,6 +158,7 @@ const std::vector<CaptionCase> kCaptions = {
     {601, "Основные дисциплины"},
     {801, "Замещение отсутствующих преподавателей - 0"},
     {806, "!!! Изменение выписки - Группа 21 - Фортепиано - 2 курс : Инструментальное исполнительство"},
+    {901, "История изменений"},
 };
 
 TEST(Caption, EveryScreenWithAndWithoutTrainingPrefix) {
@@ -412,8 +413,11 @@ TEST(MenuTable, ShortcutsAreUniqueAndScreensExist) {
     std::set<std::string> shortcuts;
     const std::vector<ScreenId>& ids = AllScreenIds();
     for (const MenuItem& item : MenuBarItems()) {
-        if (*item.shortcut) {
-            EXPECT_TRUE(shortcuts.insert(item.shortcut).second) << item.shortcut;
+        for (std::string keys = item.shortcut; !keys.empty();) {
+            const size_t split = keys.find("; ");
+            const std::string key = keys.substr(0, split);
+            EXPECT_TRUE(shortcuts.insert(key).second) << key;
+            keys = split == std::string::npos ? "" : keys.substr(split + 2);
         }
         if (item.screen != ScreenId::kNone) {
             EXPECT_NE(std::find(ids.begin(), ids.end(), item.screen), ids.end()) << item.text;
@@ -425,7 +429,7 @@ TEST(MenuTable, ShortcutsAreUniqueAndScreensExist) {
     const std::set<std::string> expected = {"Ctrl+F12", "F1",       "F2",       "F3",      "F4",      "F5",
                                             "F6",       "F7",       "F8",       "F9",      "F10",     "F11",
                                             "F12",      "Shift+F2", "Shift+F3", "Shift+F4", "Ctrl+F3", "Ctrl+F4",
-                                            "Shift+Ctrl+F4"};
+                                            "Shift+Ctrl+F4", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z"};
     EXPECT_EQ(shortcuts, expected);
 }
 

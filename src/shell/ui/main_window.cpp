@@ -59,7 +59,11 @@ void MainWindow::BuildMenuBar() {
             }
             action = std::string(item.text).empty() ? parent->addSeparator() : parent->addAction(Q(item.text));
         }
-        if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        if (*item.shortcut) {
+            QList<QKeySequence> keys;
+            for (const QString& key : QString::fromUtf8(item.shortcut).split("; ")) keys.push_back(QKeySequence(key));
+            action->setShortcuts(keys);
+        }
         action->setCheckable(item.checkable);
         const MenuCommand command = item.command;
         const ScreenId screen = item.screen;
@@ -176,6 +180,12 @@ QAction* MainWindow::actionForScreen(ScreenId screen) const {
         if (items[i].command == MenuCommand::ShowScreen && items[i].screen == screen && *items[i].text)
             return itemActions_[i];
     return nullptr;
+}
+
+void MainWindow::ReportRecoveredChanges(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& m : messages) text += (text.empty() ? "" : "\n\n") + m;
+    app_.dialogs.Message(text);
 }
 
 QMenu* MainWindow::menuFor(const std::string& path) const {

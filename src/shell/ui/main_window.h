@@ -35,6 +35,7 @@ public:
     void SetTitle(const std::string& title) override;
     void LayOutScreens() override;
     void ShowMainMenu() override;
+    void ReportRecoveredChanges(const std::vector<std::string>& messages) override;
 
     // Registers a screen for one or more ScreenIds; the menu items that show
     // those screens become enabled.
