@@ -22,7 +22,16 @@ struct State {
     int suspended = 0;                  // recovery and rollback write without a journal
     std::function<void(int)> stepHook;
     int sequence = 0;
+    bool made = false;                  // the folders are there
 } gJournal;
+
+// The program folder and its history folder are made with the first change, so a
+// start that changes nothing leaves nothing behind (and works on a read-only folder).
+void MakeJournalFolders() {
+    if (gJournal.made) return;
+    MakeFolders(gJournal.folder + "history/");
+    gJournal.made = true;
+}
 
 struct Suspend {
     Suspend() { ++gJournal.suspended; }
@@ -343,7 +352,7 @@ std::string WriteBack(const std::vector<FileChange>& files, bool toOld, const st
 }  // namespace
 
 void StartJournal(const std::string& programFolder, const std::vector<std::string>& recorded) {
-    MakeFolders(HistoryFolder(programFolder));
+    gJournal.made = false;
     gJournal.folder = programFolder;
     gJournal.recorded = recorded;
 }
@@ -477,6 +486,7 @@ ChangeGroup::ChangeGroup(const std::string& description) {
     if (!JournalOn() || !gJournal.group.empty()) return;
     id_ = NewStamp();
     try {
+        MakeJournalFolders();
         SetDescription(description);
     } catch (const FileError&) {  // no history folder to write in: the batches go in one by one
         id_.clear();
@@ -530,6 +540,7 @@ std::string JournalAction::Write(FileBatch& batch) {
         r.description = "Изменены файлы:";
         for (const FileChange& f : r.files) r.description += " " + BaseName(f.path);
     }
+    MakeJournalFolders();
     const std::string path = gJournal.folder + NewStamp() + ".jrn";
     WriteFileDirectly(path, Encode(r));
     Step(1);

@@ -17,7 +17,7 @@
 // Turns the journal on for the files under the `recorded` folder prefixes (the
 // semester's data and the shared lists); writes elsewhere (documents, settings)
 // stay plain atomic writes. `programFolder` is a prefix ending in "/"; it and its
-// history folder are made when missing.
+// history folder are made with the first change.
 void StartJournal(const std::string& programFolder, const std::vector<std::string>& recorded);
 void StopJournal();
 bool JournalOn();
