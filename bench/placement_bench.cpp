@@ -90,16 +90,17 @@ void Undo(benchmark::State& state, bool reload) {
         const long before = FsyncCount();
         state.ResumeTiming();
         const std::string refusal = reload ? UndoAndReload(*c.model, clock, 1) : UndoChanges(1);
-        if (!refusal.empty()) state.SkipWithError(refusal.c_str());
         fsyncs += FsyncCount() - before;
+        if (!refusal.empty()) {
+            state.SkipWithError(refusal.c_str());
+            return;
+        }
     }
-    if (!reload) {  // the model still holds the lesson: take it out of memory as the files have
-        state.PauseTiming();
+    if (!reload) {  // the model still holds the lesson: read it again as the files are (after timing)
         auto fresh = std::make_unique<College>();
         Session scratch;
         RunStartup(*fresh, scratch, c.dir, clock);
         *c.model = std::move(*fresh);
-        state.ResumeTiming();
     }
     state.counters["fsync/undo"] = static_cast<double>(fsyncs) / static_cast<double>(state.iterations());
 }

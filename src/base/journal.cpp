@@ -95,6 +95,11 @@ struct Record {
     std::vector<FileChange> files;
 };
 
+// The journal of the commit under way and its record without the bytes, so that
+// closing it needs no second reading.
+std::string gOpenJournal;
+Record gOpenRecord;
+
 const char kMagic[] = "urokoset-journal 1\n";
 
 unsigned long long Checksum(const std::string& s) {
@@ -543,6 +548,8 @@ std::string JournalAction::Write(FileBatch& batch) {
     MakeJournalFolders();
     const std::string path = gJournal.folder + NewStamp() + ".jrn";
     WriteFileDirectly(path, Encode(r));
+    gOpenJournal = path;
+    gOpenRecord = Record{r.time, r.action, r.group, r.description, r.marks, {}};
     Step(1);
     return path;
 }
@@ -552,7 +559,12 @@ void JournalAction::Step(int step) {
 }
 
 void JournalAction::Close(const std::string& journal) {
-    Finish(journal, ReadRecord(journal));
+    if (journal == gOpenJournal) {
+        gOpenJournal.clear();
+        Finish(journal, gOpenRecord);
+    } else {
+        Finish(journal, ReadRecord(journal));
+    }
 }
 
 void JournalAction::RollBack(const std::string& journal) {
