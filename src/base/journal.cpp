@@ -512,6 +512,7 @@ ChangeGroup::~ChangeGroup() {
 
 void ChangeGroup::SetDescription(const std::string& description) {
     if (id_.empty() || !JournalOn()) return;
+    const UnflushedWrites quick;  // a line of the history, not data: no need to wait for the disk
     WriteFileDirectly(HistoryFolder(gJournal.folder) + id_ + ".grp", description);
 }
 
