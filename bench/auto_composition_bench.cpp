@@ -1,6 +1,8 @@
 // Automatic composition of one group of the full college, with every file it
-// writes (the group's timetable after each lesson, each teacher's week file).
-// The aggregate to read is the median; the target is 50 ms or less.
+// writes (the group's timetable after each lesson, each teacher's week file),
+// each lesson one journaled batch and the run one change of the history; also
+// without the journal and without flushes. "fsync/lesson" counts the fsync calls
+// per lesson placed. The aggregate to read is the median.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "base/files.h"
+#include "base/journal.h"
 #include "demo/demo.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -50,20 +53,29 @@ void ComposeRuns(benchmark::State& state) {
     static FullCollege college;
     auto model = std::make_unique<College>();
     Session session;
-    size_t lessons = 0;
+    size_t lessons = 0, total = 0;
+    const long fsyncs = FsyncCount();
     for (auto _ : state) {
         state.PauseTiming();
         *model = *college.loaded;  // the same starting week every run
         session = college.session;
         state.ResumeTiming();
         lessons = ComposeWholeGroupLines(*model, session).size();
+        total += lessons;
     }
+    if (total > 0) state.counters["fsync/lesson"] = static_cast<double>(FsyncCount() - fsyncs) / static_cast<double>(total);
     state.counters["lessons"] = static_cast<double>(lessons);
     state.counters["groups"] = college.loaded->groups.size();
     state.SetLabel("group " + college.loaded->groups[college.group].number);
 }
 
 void BM_ComposeOneGroupOfTheFullCollege(benchmark::State& state) { ComposeRuns(state); }
+
+// As before the journal: each lesson's files flushed and renamed, nothing kept for undo.
+void BM_ComposeOneGroupWithoutJournal(benchmark::State& state) {
+    StopJournal();
+    ComposeRuns(state);
+}
 
 // The same without waiting for the disk: what the flushing of each written file costs.
 void BM_ComposeOneGroupUnflushed(benchmark::State& state) {
@@ -72,6 +84,11 @@ void BM_ComposeOneGroupUnflushed(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ComposeOneGroupOfTheFullCollege)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComposeOneGroupWithoutJournal)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Repetitions(9)

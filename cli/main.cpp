@@ -22,6 +22,7 @@
 #include "platform/qt/program_setup.h"
 #include "platform/qt/qt_page_printer.h"
 #include "platform/grid.h"
+#include "shell/history.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
 #include "shell/summary.h"
@@ -69,7 +70,10 @@ const char* const kUsage =
     "  presence ФАМИЛИЯ present|absent\n"
     "                          отмечает преподавателя, пишет файл отсутствующих, печатает их число\n"
     "  publish ПАПКА [--from ГГГГ-ММ-ДД] [--to ГГГГ-ММ-ДД]\n"
-    "                          расписание сайтом с календарями в папку ПАПКА\n";
+    "                          расписание сайтом с календарями в папку ПАПКА\n"
+    "  history                 изменения, новые сначала: номер, время, что сделано, файлы\n"
+    "  undo [N]                отменяет N последних изменений (по умолчанию одно) одним шагом\n"
+    "  redo                    возвращает последнее отменённое изменение\n";
 
 // Every message goes to stderr with the program's name in front.
 int Fail(const std::string& message, int code = 1) {
@@ -146,6 +150,22 @@ int Presence(College& model, const std::string& surname, bool present) {
     SetPresence(model, t.department, t.teacher, present);
     std::cout << "absent: " << AbsentTotal(model) << "\n";
     return 0;
+}
+
+bool ParseNumber(const std::string& text, int& value);
+
+// `history`, `undo [N]`, `redo`: a refusal is a message on stderr and exit code 1.
+int History(College& model, const Clock& clock, const std::vector<std::string>& args) {
+    if (args[0] == "history") {
+        for (const std::string& line : HistoryLines()) std::cout << line << "\n";
+        return 0;
+    }
+    int count = 1;
+    if (args.size() == 2 && (!ParseNumber(args[1], count) || count < 1))
+        return Usage("undo: нужно число изменений, а не \"" + args[1] + "\"");
+    const std::string refusal = args[0] == "undo" ? UndoAndReload(model, clock, count) : RedoAndReload(model, clock);
+    if (refusal.empty()) return 0;
+    return Fail(args[0] + ": " + refusal);
 }
 
 bool ParseNumber(const std::string& text, int& value) {
@@ -298,11 +318,15 @@ struct CompanionStartup : StartupWindow {
         refused = !accept;
         return accept;
     }
+    // A change that a kill cut short, completed or rolled back by the start-up.
+    void ReportRecoveredChanges(const std::vector<std::string>& messages) override {
+        for (const std::string& m : messages) std::cerr << "urokoset-cli: " << m << "\n";
+    }
 };
 
 bool KnownCommand(const std::string& command) {
     for (const char* known : {"summary", "now", "week", "show", "report", "print", "presence", "extract", "compose", "check",
-                                 "publish"})
+                                 "publish", "history", "undo", "redo"})
         if (command == known) return true;
     return false;
 }
@@ -328,6 +352,9 @@ int Run(College& model, Session& session, const Clock& clock, const std::vector<
     if (command == "report") return Report(model, session, args);
     if (command == "print") return Print(model, session, args, argc, argv);
     if (command == "publish") return PublishCommand(model, clock, args, std::cout, std::cerr);
+    if ((command == "history" && args.size() == 1) || (command == "undo" && args.size() <= 2) ||
+        (command == "redo" && args.size() == 1))
+        return History(model, clock, args);
     if (command == "presence" && args.size() == 3 && (args[2] == "present" || args[2] == "absent"))
         return Presence(model, args[1], args[2] == "present");
     if (command == "extract" && args.size() == 2) {

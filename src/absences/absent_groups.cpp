@@ -34,7 +34,9 @@ void TogglePresence(TimetableData& model, int d, int t) {
     const int before = teacher.presence;
     teacher.presence = Toggled(teacher.presence);
     try {
+        FileBatch batch((teacher.presence == 1 ? "Присутствует: " : "Отсутствует: ") + teacher.surname);
         SaveAbsences(model, d);
+        batch.Commit();
     } catch (...) {
         teacher.presence = before;
         throw;
@@ -52,7 +54,7 @@ void MarkEverybodyPresent(TimetableData& model) {
         for (const Teacher& t : d.teachers) before.back().push_back(t.presence);
     }
     try {
-        FileBatch batch;
+        FileBatch batch("Все преподаватели присутствуют");
         for (int d = 1; d <= model.departments.size(); ++d) {
             for (Teacher& t : model.departments[d].teachers) t.presence = 1;
             SaveAbsences(model, d);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "base/cp1251.h"
+#include "base/journal.h"
 
 FileError::FileError(const std::string& message, std::string path)
     : std::runtime_error(message), path_(std::move(path)) {}
@@ -40,6 +41,7 @@ const char* const kNotAFile = "Не обычный файл: канал, уст�
 std::function<int(const std::string&)> gWriteFault;
 FileBatch* gBatch = nullptr;  // the outermost open batch
 int gUnflushed = 0;           // UnflushedWrites alive
+long gFsyncs = 0;             // fsync calls made, for the benchmarks
 
 [[noreturn]] void CloseAndThrow(int fd, const std::string& path) {
     const int err = errno;
@@ -61,6 +63,7 @@ void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;  // the files are in place; only their durability is not confirmed
     ::fsync(fd);
+    ++gFsyncs;
     ::close(fd);
 }
 
@@ -99,7 +102,7 @@ void WriteTemporary(const std::string& temp, const std::string& bytes, mode_t mo
         }
         done += static_cast<size_t>(n);
     }
-    if (::fchmod(fd, mode) != 0 || (gUnflushed == 0 && ::fsync(fd) != 0)) fail();
+    if (::fchmod(fd, mode) != 0 || (gUnflushed == 0 && (++gFsyncs, ::fsync(fd) != 0))) fail();
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
@@ -115,8 +118,14 @@ bool FileExists(const std::string& path) {
 }
 
 void RemoveFile(const std::string& path) {
+    if (gBatch == nullptr && JournalAction::Records(path)) {  // journaled as a change of its own
+        FileBatch batch;
+        RemoveFile(path);
+        batch.Commit();
+        return;
+    }
     if (gBatch != nullptr) {
-        gBatch->Stage(path, "");
+        gBatch->Stage(path, "", "");
         return;
     }
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw ErrnoError(errno, path);
@@ -159,6 +168,12 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    if (gBatch == nullptr && JournalAction::Records(path)) {  // journaled as a change of its own
+        FileBatch batch;
+        WriteFileAtomically(path, bytes);
+        batch.Commit();
+        return;
+    }
     if (gWriteFault)
         if (const int err = gWriteFault(path)) throw ErrnoError(err, path);
     mode_t mode;
@@ -166,7 +181,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     const std::string temp = TemporaryFor(target);
     WriteTemporary(temp, bytes, mode, path);
     if (gBatch != nullptr) {
-        gBatch->Stage(target, temp);
+        gBatch->Stage(target, temp, bytes);
         return;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
@@ -177,8 +192,24 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     SyncFolder(FolderOf(target));
 }
 
-FileBatch::FileBatch() : outer_(gBatch == nullptr) {
+void WriteFileDirectly(const std::string& path, const std::string& bytes) {
+    const std::string temp = TemporaryFor(path);
+    WriteTemporary(temp, bytes, 0644, path);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        throw ErrnoError(err, path);
+    }
+    SyncFolder(FolderOf(path));
+}
+
+void SyncFolderOf(const std::string& path) { SyncFolder(FolderOf(path)); }
+
+long FsyncCount() { return gFsyncs; }
+
+FileBatch::FileBatch(std::string description) : outer_(gBatch == nullptr), description_(std::move(description)) {
     if (outer_) gBatch = this;
+    else if (gBatch->description_.empty()) gBatch->description_ = description_;
 }
 
 FileBatch::~FileBatch() {
@@ -188,34 +219,57 @@ FileBatch::~FileBatch() {
         if (!s.temp.empty()) ::unlink(s.temp.c_str());
 }
 
-void FileBatch::Stage(const std::string& target, const std::string& temp) {
+void FileBatch::SetDescription(const std::string& description) {
+    FileBatch* outer = outer_ ? this : gBatch;
+    if (outer != nullptr && (outer == this || outer->description_.empty())) outer->description_ = description;
+}
+
+void FileBatch::Stage(const std::string& target, const std::string& temp, const std::string& bytes) {
     for (Staged& s : staged_)
         if (s.target == target) {
             // Written again, the same temporary holds the newer text; removed after a write, it goes.
             if (temp.empty() && !s.temp.empty()) ::unlink(s.temp.c_str());
             s.temp = temp;
+            s.bytes = bytes;
             return;
         }
-    staged_.push_back({target, temp});
+    staged_.push_back({target, temp, bytes});
 }
 
 void FileBatch::Commit() {
     if (!outer_) return;
+    std::string journal;  // "" when the change needs none
+    try {
+        journal = JournalAction::Write(*this);
+    } catch (...) {
+        gBatch = nullptr;
+        throw;  // the destructor removes the temporaries; no file has changed
+    }
     gBatch = nullptr;
     std::vector<Staged> staged = std::move(staged_);
     staged_.clear();
     // Every new file takes its place, then the removed ones go.
+    int step = 1;
     for (size_t k = 0; k < staged.size(); ++k) {
         if (staged[k].temp.empty()) continue;
         if (::rename(staged[k].temp.c_str(), staged[k].target.c_str()) != 0) {
             const int err = errno;
             for (size_t rest = k; rest < staged.size(); ++rest)
                 if (!staged[rest].temp.empty()) ::unlink(staged[rest].temp.c_str());
+            if (!journal.empty()) JournalAction::RollBack(journal);  // the files renamed so far get their old bytes
             throw ErrnoError(err, staged[k].target);
         }
+        JournalAction::Step(++step);
     }
-    for (const Staged& s : staged)
-        if (s.temp.empty() && ::unlink(s.target.c_str()) != 0 && errno != ENOENT) throw ErrnoError(errno, s.target);
+    for (const Staged& s : staged) {
+        if (!s.temp.empty()) continue;
+        if (::unlink(s.target.c_str()) != 0 && errno != ENOENT) {
+            const int err = errno;
+            if (!journal.empty()) JournalAction::RollBack(journal);
+            throw ErrnoError(err, s.target);
+        }
+        JournalAction::Step(++step);
+    }
     std::vector<std::string> folders;
     for (const Staged& s : staged) {
         const std::string folder = FolderOf(s.target);
@@ -224,6 +278,10 @@ void FileBatch::Commit() {
         if (!seen) folders.push_back(folder);
     }
     for (const std::string& f : folders) SyncFolder(f);
+    if (!journal.empty()) {
+        JournalAction::Close(journal);
+        JournalAction::Step(++step);
+    }
 }
 
 UnflushedWrites::UnflushedWrites() { ++gUnflushed; }

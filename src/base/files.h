@@ -46,23 +46,40 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Several files written as one change. While a batch is open, WriteFileAtomically
 // only writes temporary files; Commit renames them all. A batch closed without
 // Commit (a write failed, an error went past) removes its temporaries, and no
-// file has changed. A batch opened inside another one joins it.
+// file has changed. A batch opened inside another one joins it; the first
+// description given names the change.
+//
+// While the change journal is on (StartJournal, journal.h), Commit first writes
+// and flushes a journal of the change (every target, its temporary, its old and
+// new bytes), then renames, then moves the journal into the history as one
+// entry under the batch's description, which undo takes back as one. A crash
+// anywhere in between is completed or rolled back at the next start-up.
 class FileBatch {
 public:
-    FileBatch();
+    // `description` is what the operator reads in the history ("Урок: гр. 201,
+    // Пн 2 — Сольфеджио, Иванова"); empty: the names of the files written.
+    explicit FileBatch(std::string description = "");
     ~FileBatch();
     FileBatch(const FileBatch&) = delete;
     FileBatch& operator=(const FileBatch&) = delete;
+    // For a change whose description is known only at its end.
+    void SetDescription(const std::string& description);
     void Commit();
+
+    struct Staged {
+        std::string target, temp;  // no temporary: the target is removed
+        std::string bytes;         // the new bytes
+    };
 
 private:
     friend void WriteFileAtomically(const std::string&, const std::string&);
     friend void RemoveFile(const std::string&);
-    struct Staged {
-        std::string target, temp;  // no temporary: the target is removed
-    };
-    void Stage(const std::string& target, const std::string& temp);
+    friend class JournalAction;
+    void Stage(const std::string& target, const std::string& temp, const std::string& bytes);
     bool outer_;
+    std::string description_;
+    std::string action_;               // "" a change; "undo"/"redo" from the history
+    std::vector<std::string> marks_;   // the history entries an undo or redo marks
     std::vector<Staged> staged_;
 };
 
@@ -94,3 +111,11 @@ std::string FileNameProblem(const std::string& key);
 // write of `path` fails with, before anything of it is written (0: it goes on).
 // An empty function ends the faults.
 void SetWriteFault(std::function<int(const std::string& path)> fault);
+
+// The journal's own files: written atomically and flushed like WriteFileAtomically,
+// but never joined to a batch nor journaled.
+void WriteFileDirectly(const std::string& path, const std::string& bytes);
+// Flushes the entries of the folder holding `path` (a rename or removal in it).
+void SyncFolderOf(const std::string& path);
+// The fsync calls made so far (files and folders), which the benchmarks report.
+long FsyncCount();

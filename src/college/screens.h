@@ -62,6 +62,7 @@ enum class ScreenId : int {
     kMainDisciplines = 601,
     kSubstitution = 801,
     kExtractEdit = 806,
+    kHistory = 901,  // the history of changes
 };
 
 inline int Number(ScreenId id) { return static_cast<int>(id); }

@@ -9,6 +9,7 @@
 #include "college/screens.h"
 #include "composition/composition.h"
 #include "timetable/placement.h"
+#include "base/journal.h"
 #include "base/numbers.h"
 
 namespace {
@@ -158,6 +159,22 @@ std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& sessio
         ~Running() { flag = false; }
     } running{session.Get<AutoCompositionState>().running};
     session.Get<AutoCompositionState>().running = true;
+    // Each lesson is written whole as it is placed; the run is one change of the history.
+    const std::string what = "Автомат: гр. " + model.groups[g].number;
+    ChangeGroup history(what);
+    struct Described {
+        ChangeGroup& history;
+        const std::string& what;
+        const std::vector<PlacedLesson>& placed;
+        ~Described() {
+            const size_t n = placed.size(), tens = n % 100, ones = n % 10;
+            const char* word = tens >= 11 && tens <= 14 ? "уроков" : ones == 1 ? "урок" : ones >= 2 && ones <= 4 ? "урока" : "уроков";
+            try {
+                history.SetDescription(what + ", " + std::to_string(n) + " " + word);
+            } catch (...) {  // the lessons are written; only the history's line keeps its first text
+            }
+        }
+    } described{history, what, placed};
     show(kAutoCompositionCaption);
     for (int i = 1; i <= model.extracts[g].lines.size(); ++i) {
         const ExtractLine& line = model.extracts[g].lines[i];

@@ -2,6 +2,8 @@
 #include "composition/screen_grids.h"
 
 #include "platform/dialogs.h"
+#include "base/files.h"
+#include "base/textutil.h"
 #include "college/college.h"
 #include "college/current.h"
 #include "college/session.h"
@@ -344,6 +346,16 @@ void BeginRoomChoice(College& m, Session& session, int part) {
     st.status = part == kPartGroup ? kStatusRoomForGroup : part == kPartSub1 ? kStatusRoomForSub1 : kStatusRoomForSub2;
 }
 
+// Writes the current group's ".ras" after a room change, as one change of the history.
+void SaveRoomChange(College& m, Session& session, int day, int lesson, const std::string& room) {
+    std::string dayName = kShortDayNames[day];
+    if (!dayName.empty() && dayName.back() == '.') dayName.pop_back();
+    FileBatch batch("Кабинет: гр. " + m.groups[session.sel.group].number + ", " + dayName + " " +
+                    std::to_string(lesson) + " — " + (room == "-" ? std::string("снят") : room));
+    SaveGroupTimetable(m, session.sel.group);
+    batch.Commit();
+}
+
 void RemoveRoom(College& m, Session& session, int part) {
     CompositionState& st = State(session);
     if (st.status != kStatusLessonChosen || !HasGroup(m, session) || !ValidSlot(st.day, st.lesson)) return;
@@ -351,7 +363,7 @@ void RemoveRoom(College& m, Session& session, int part) {
     LessonEntry& e = Slot(m, session, st.day, st.lesson).part(part);
     if (e.empty()) return;
     e.room = "-";
-    SaveGroupTimetable(m, session.sel.group);
+    SaveRoomChange(m, session, st.day, st.lesson, e.room);
 }
 
 void AssignRoom(College& m, Session& session, Dialogs& dialogs, int room) {
@@ -380,7 +392,7 @@ void AssignRoom(College& m, Session& session, Dialogs& dialogs, int room) {
         return;
     }
     e.room = name;
-    SaveGroupTimetable(m, session.sel.group);
+    SaveRoomChange(m, session, st.day, st.lesson, e.room);
     st.status = kStatusIdle;
 }
 
@@ -398,7 +410,7 @@ void AssignOtherRoom(College& m, Session& session, Dialogs& dialogs) {
     if (answer.find_first_of("\r\n") != std::string::npos) return;
     if (!AcceptText(dialogs, answer)) return;
     e.room = answer;
-    SaveGroupTimetable(m, session.sel.group);
+    SaveRoomChange(m, session, st.day, st.lesson, e.room);
 }
 
 void CancelComposition(College& m, Session& session) { State(session).status = kStatusIdle; }

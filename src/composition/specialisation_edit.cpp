@@ -89,6 +89,9 @@ public:
     void Finish(Session& session) {
         SaveSpecialisationList(m_);
         if (HasCurrent(m_, session)) SaveSpecialisation(m_, session.sel.specialisation);
+        batch_.SetDescription(HasCurrent(m_, session)
+                                  ? "Специализация " + m_.specialisations[session.sel.specialisation].key + " изменена"
+                                  : std::string("Список специализаций изменён"));
         batch_.Commit();
         finished_ = true;
         LoadSpecialisations(m_);

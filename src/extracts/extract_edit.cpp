@@ -64,7 +64,9 @@ void Commit(ExtractData& m, int group, const std::function<void(GroupExtract&)>&
     GroupExtract before = m.extracts[group];
     change(m.extracts[group]);
     try {
+        FileBatch batch("Выписка гр. " + m.groups[group].number + " изменена");
         SaveGroupExtract(m, group);
+        batch.Commit();
     } catch (...) {
         m.extracts[group] = std::move(before);
         throw;

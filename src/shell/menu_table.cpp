@@ -25,7 +25,6 @@ const std::vector<MenuItem> kItems = {
     {"Файл", "Еще один семестр", "", S::kNone, C::Catalog4, true},
     {"Файл", "", "", S::kNone, C::ShowScreen, false},
     {"Файл", "Выход", "Ctrl+F12;Ctrl+Q", S::kNone, C::Exit, false},
-    {"Правка", "Проверка расписания", "Ctrl+K", S::kCheck, C::ShowScreen, false},
 
     {"Вид", "Главное меню", "F1", S::kMainMenu, C::MainMenu, false},
     {"Вид", "", "", S::kNone, C::ShowScreen, false},
@@ -140,6 +139,13 @@ const std::vector<MenuItem> kItems = {
     {"Анализ", "Преподаватель...", "", S::kAnalysisTeacher, C::ShowScreen, false},
     {"Анализ", "Аудитория...", "", S::kAnalysisRoom, C::ShowScreen, false},
     {"Анализ", "Группа...", "", S::kAnalysisGroup, C::ShowScreen, false},
+
+    {"Правка", "Отменить", "Ctrl+Z", S::kNone, C::Undo, false},
+    {"Правка", "Вернуть", "Ctrl+Y;Ctrl+Shift+Z", S::kNone, C::Redo, false},
+    {"Правка", "", "", S::kNone, C::ShowScreen, false},
+    {"Правка", "История изменений...", "", S::kHistory, C::ShowScreen, false},
+    {"Правка", "", "", S::kNone, C::ShowScreen, false},
+    {"Правка", "Проверка расписания", "Ctrl+K", S::kCheck, C::ShowScreen, false},
 
     {"", "Главное Меню", "", S::kMainMenu, C::MainMenu, false},
 

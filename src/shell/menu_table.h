@@ -43,6 +43,8 @@ enum class MenuCommand {
     RoomSet1, RoomSet2, RoomSet3,
     // "Справка"
     About,
+    // "Правка"
+    Undo, Redo,
 };
 
 struct MenuItem {

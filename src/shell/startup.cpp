@@ -1,11 +1,13 @@
 #include "shell/startup.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "base/files.h"
 #include "base/text_reader.h"
 #include "printing/sheets.h"
+#include "base/journal.h"
 #include "store/departments.h"
 #include "store/groups.h"
 #include "store/rooms.h"
@@ -108,8 +110,11 @@ void LoadData(College& model, Session& session, StartupWindow& window) {
 
 void RunStartup(College& model, Session& session, const std::string& workFolder, const Clock& clock, StartupWindow& window) {
     model.loaded = false;
+    StopJournal();  // the start-up's own writes (files made when missing) are no changes to undo
     window.PlaceWindow();
     ReadConfigChain(model.config, workFolder);
+    // A change a crash cut short is made whole before anything of it is read.
+    const std::vector<std::string> recovered = RecoverUnfinishedChanges(ProgramFolder(model.config));
     window.ShowCatalogCaptions(model);
     ReadCatalogConfig(model.config);
     RemoveLeftovers(model.config);
@@ -127,8 +132,14 @@ void RunStartup(College& model, Session& session, const std::string& workFolder,
         writes.Commit();
     }
     window.LayOutScreens();
+    const AppConfig& c = model.config;
+    PruneHistory(ProgramFolder(c), std::chrono::duration_cast<std::chrono::seconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+    StartJournal(ProgramFolder(c), {c.dataFolder, c.listsFolder});
     model.loaded = true;
     window.ShowMainMenu();
+    if (!recovered.empty()) window.ReportRecoveredChanges(recovered);
 }
 
 void RunStartup(College& model, Session& session, const std::string& workFolder, const Clock& clock) {

@@ -3,6 +3,7 @@
 // hooks, so the program and the headless companion run the same sequence.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "college/college.h"
@@ -22,6 +23,9 @@ public:
     virtual bool AcceptTeacherReplacements(const std::string& question) { return false; }
     virtual void LayOutScreens() {}                      // step 10
     virtual void ShowMainMenu() {}                       // step 11
+    // A change cut short by a crash was completed or rolled back before loading;
+    // one message per change, after the start-up finished.
+    virtual void ReportRecoveredChanges(const std::vector<std::string>&) {}
 };
 
 // Runs every step in order. A failing step throws (FileError for files and

@@ -90,3 +90,5 @@ void WriteCurrentCatalog(const AppConfig& config, int catalog) {
     w.Int(catalog);
     w.Save(config.settingsFolder + "cur.ini");
 }
+
+std::string ProgramFolder(const AppConfig& config) { return config.rootFolder + ".urokoset/"; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "base/textutil.h"
 #include "timetable/timetable_data.h"
 
 namespace {
@@ -14,18 +15,31 @@ Teacher* TeacherAt(TimetableData& model, TeacherPosition p) {
     return &model.departments[p.department].teachers[p.teacher];
 }
 
+// The history's line of a lesson: "Урок: гр. 201, Пн 2 — Сольфеджио, Иванова".
+std::string LessonText(const TimetableData& model, const char* what, const LessonPlace& place, const LessonEntry& e) {
+    std::string day = kShortDayNames[place.day];
+    if (!day.empty() && day.back() == '.') day.pop_back();
+    std::string text = std::string(what) + ": гр. " + model.groups[place.group].number;
+    if (place.part != 1) text += " (подгр. " + std::to_string(place.part - 1) + ")";
+    text += ", " + day + " " + std::to_string(place.lesson) + " — " + e.discipline;
+    if (!e.teacher.empty() && e.teacher != "-") text += ", " + e.teacher;
+    return text;
+}
+
 // Sets the entry and the teacher's code, then writes both files as one batch; on a
 // failed write neither file changes and both are put back before the error goes on.
 void Change(TimetableData& model, const LessonPlace& place, const LessonEntry& entry, TeacherPosition teacher,
             Occupancy code) {
     LessonEntry& e = model.timetables[place.group].at(place.day, place.lesson).part(place.part);
+    const std::string description =
+        entry.empty() ? LessonText(model, "Урок убран", place, e) : LessonText(model, "Урок", place, entry);
     Teacher* t = TeacherAt(model, teacher);
     const LessonEntry entryBefore = e;
     const std::string dayBefore = t ? t->occupancy[place.day] : std::string();
     e = entry;
     if (t) SetOccupancy(*t, place.day, place.lesson, code);
     try {
-        FileBatch batch;
+        FileBatch batch(description);
         SaveGroupTimetable(model, place.group);
         if (t) SaveOccupancy(model, teacher.department, teacher.teacher);
         batch.Commit();
@@ -72,7 +86,7 @@ TeacherPosition ClearLessons(TimetableData& model, int group, int fromDay, int t
                 entry = LessonEntry{};
             }
     try {
-        FileBatch batch;
+        FileBatch batch("Уроки убраны: гр. " + model.groups[group].number);
         SaveGroupTimetable(model, group);
         for (const Freed& f : freed) SaveOccupancy(model, f.at.department, f.at.teacher);
         batch.Commit();

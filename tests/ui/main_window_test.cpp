@@ -59,7 +59,7 @@ TEST(MainWindow, StartsOnTheDemoCollegeWithTitleAndCheckMarks) {
     QStringList bar;
     for (QAction* a : w.menuBar()->actions()) bar << QString(a->text()).remove('&');
     EXPECT_EQ(bar.join(",").toStdString(),
-              "Файл,Правка,Вид,Неделя,День,Таблицы,Печать,Настройки,Изменения,Автомат,Приказы,Анализ,Главное Меню,Справка");
+              "Файл,Вид,Неделя,День,Таблицы,Печать,Настройки,Изменения,Автомат,Приказы,Анализ,Правка,Главное Меню,Справка");
     EXPECT_EQ(w.menuBar()->actions()[bar.size() - 2]->menu(), nullptr);
 
     // Items whose screens are not built are present and disabled; the registered ones are enabled.

@@ -79,7 +79,7 @@ void MainWindow::BuildMenuBar() {
             action = std::string(item.text).empty() ? parent->addSeparator() : parent->addAction(Q(item.text));
         }
         QList<QKeySequence> keys;
-        for (const QString& key : QString::fromUtf8(item.shortcut).split(';', Qt::SkipEmptyParts)) keys << QKeySequence(key);
+        for (const QString& key : QString::fromUtf8(item.shortcut).split(';', Qt::SkipEmptyParts)) keys << QKeySequence(key.trimmed());
         action->setShortcuts(keys);
         action->setCheckable(item.checkable);
         const MenuCommand command = item.command;
@@ -195,6 +195,12 @@ QAction* MainWindow::actionForScreen(ScreenId screen) const {
         if (items[i].command == MenuCommand::ShowScreen && items[i].screen == screen && *items[i].text)
             return itemActions_[i];
     return nullptr;
+}
+
+void MainWindow::ReportRecoveredChanges(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& m : messages) text += (text.empty() ? "" : "\n\n") + m;
+    app_.dialogs.Message(text);
 }
 
 QMenu* MainWindow::menuFor(const std::string& path) const {

@@ -42,6 +42,7 @@ public:
     bool AcceptTeacherReplacements(const std::string& question) override;
     void LayOutScreens() override;
     void ShowMainMenu() override;
+    void ReportRecoveredChanges(const std::vector<std::string>& messages) override;
 
     // Registers a screen for one or more ScreenIds; the menu items that show
     // those screens become enabled.
