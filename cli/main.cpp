@@ -20,6 +20,7 @@
 #include "shell/navigation.h"
 #include "shell/startup.h"
 #include "shell/summary.h"
+#include "shell/writer_lock.h"
 #include "store/groups.h"
 #include "store/rooms.h"
 #include "base/file_error.h"
@@ -33,7 +34,9 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: urokoset-cli [--dir FOLDER] [--at \"YYYY-MM-DD HH:MM\"] COMMAND [ARGS]\n"
+    std::cerr << "usage: urokoset-cli [--dir FOLDER] [--at \"YYYY-MM-DD HH:MM\"] [--take-lock] COMMAND [ARGS]\n"
+                 "  --take-lock             a writing command takes over the writer's lock of another\n"
+                 "                          workstation whose program no longer runs\n"
                  "commands:\n"
                  "  summary                 what the semester holds\n"
                  "  now                     the running lesson or break by the bell schedule\n"
@@ -284,6 +287,14 @@ int Print(College& model, Session& session, std::vector<std::string> args, int a
     return 0;
 }
 
+// Every command that writes takes the writer's lock first; while another program
+// holds it the command says who and writes nothing.
+bool TakeLock(const College& model, bool force) {
+    const std::string refusal = TakeLockForCommand(model.config, force);
+    if (!refusal.empty()) std::cerr << refusal << "\n";
+    return refusal.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -293,6 +304,7 @@ int main(int argc, char** argv) {
     std::string folder = ".";
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::vector<std::string> args;
+    bool takeLock = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--dir" && i + 1 < argc) {
@@ -304,6 +316,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             clock = std::make_unique<FixedClock>(at);
+        } else if (a == "--take-lock") {
+            takeLock = true;
         } else if (a == "-h" || a == "--help") {
             return Usage();
         } else {
@@ -315,7 +329,8 @@ int main(int argc, char** argv) {
     auto model = std::make_unique<College>();
     Session session;
     try {
-        RunStartup(*model, session, folder, *clock);
+        LookingStart looking;
+        RunStartup(*model, session, folder, *clock, looking);
     } catch (const FileError& e) {
         std::cerr << e.Describe() << "\n";
         return 1;
@@ -344,7 +359,7 @@ int main(int argc, char** argv) {
         if (command == "report") return Report(*model, session, args);
         if (command == "print") return Print(*model, session, args, argc, argv);
         if (command == "presence" && args.size() == 3 && (args[2] == "present" || args[2] == "absent"))
-            return Presence(*model, args[1], args[2] == "present");
+            return TakeLock(*model, takeLock) ? Presence(*model, args[1], args[2] == "present") : 1;
         if (command == "extract" && args.size() == 2) {
             if (GroupPosition(*model, args[1]) == 0) {
                 std::cerr << "extract: no group \"" << args[1] << "\"\n";
@@ -352,8 +367,10 @@ int main(int argc, char** argv) {
             }
             return Show(*model, session, *clock, {"show", "6", "--group", args[1]});
         }
-        if (command == "compose" && args.size() == 2) return Compose(*model, session, args[1]);
+        if (command == "compose" && args.size() == 2)
+            return TakeLock(*model, takeLock) ? Compose(*model, session, args[1]) : 1;
         if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
+            if (args.size() == 2 && !TakeLock(*model, takeLock)) return 1;
             if (args.size() == 2)
                 for (const std::string& line : RepairOccupancy(*model)) std::cout << "исправлено: " << line << "\n";
             const std::vector<std::string> found = CheckSemester(*model);

@@ -1,9 +1,11 @@
 #include "shell/startup.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "base/files.h"
+#include "base/seen_files.h"
 #include "store/departments.h"
 #include "store/groups.h"
 #include "store/rooms.h"
@@ -15,6 +17,7 @@
 #include "absences/absent_groups.h"
 #include "timetable/bells.h"
 #include "store/written_work.h"
+#include "shell/writer_lock.h"
 
 std::string StartupTitle(const College& model) { return model.config.titlePrefix + " : Урокосет"; }
 
@@ -81,7 +84,10 @@ void RunStartup(College& model, Session& session, const std::string& workFolder,
     ReadConfigChain(model.config, workFolder);
     window.ShowCatalogCaptions(model);
     ReadCatalogConfig(model.config);
-    RemoveLeftovers(model.config);
+    window.ClaimSemester(model);
+    // Temporaries of a program that writes now are its own, on another workstation too.
+    if (!SemesterWrittenElsewhere()) RemoveLeftovers(model.config);
+    const LookingStartup startupWrites;  // a program that only looks keeps them in memory
     LoadSharedLists(model);
     SetInitialModes(model, session, clock);
     window.SetInitialMenuState(model, session);
@@ -92,6 +98,31 @@ void RunStartup(College& model, Session& session, const std::string& workFolder,
     window.LayOutScreens();
     model.loaded = true;
     window.ShowMainMenu();
+}
+
+void ReloadSemester(College& model, Session& session, const Clock& clock) {
+    auto fresh = std::make_unique<College>();
+    Session scratch;
+    RereadingFiles rereading;
+    {
+        const LookingStartup startupWrites;
+        ReadConfigChain(fresh->config, model.config.workFolder);
+        ReadCatalogConfig(fresh->config);
+        LoadSharedLists(*fresh);
+        SetInitialModes(*fresh, scratch, clock);
+        LoadData(*fresh, scratch);
+        LoadDivisionPlan(*fresh);
+    }
+    fresh->loaded = true;
+    model = std::move(*fresh);
+    rereading.Done();
+    Selection& sel = session.sel;
+    auto keep = [](int& position, int size) { position = std::clamp(position, 1, std::max(1, size)); };
+    keep(sel.department, model.departments.size());
+    keep(sel.teacher, model.departments.valid(sel.department) ? model.departments[sel.department].teachers.size() : 0);
+    keep(sel.group, model.groups.size());
+    keep(sel.room, model.rooms.size());
+    keep(sel.specialisation, model.specialisations.size());
 }
 
 void RunStartup(College& model, Session& session, const std::string& workFolder, const Clock& clock) {

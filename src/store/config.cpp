@@ -78,3 +78,9 @@ void WriteCurrentCatalog(const AppConfig& config, int catalog) {
     w.Int(catalog);
     w.Save(config.settingsFolder + "cur.ini");
 }
+
+std::string ProgramFolder(const AppConfig& config) {
+    std::string root = config.rootFolder;
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root + ".urokoset/";
+}

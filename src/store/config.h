@@ -43,5 +43,9 @@ void ReadConfigChain(AppConfig& config, const std::string& workFolder);
 // Step 4: dataFolder, catalogCaption, the catalog configuration file, absence and auto folders.
 void ReadCatalogConfig(AppConfig& config);
 
+// The program's own hidden folder ".urokoset" in the root folder, shared by every
+// workstation that opens this college (a prefix ending in "/").
+std::string ProgramFolder(const AppConfig& config);
+
 // The catalog switch writes the chosen number to "cur.ini".
 void WriteCurrentCatalog(const AppConfig& config, int catalog);
