@@ -24,6 +24,8 @@ const std::vector<MenuItem> kItems = {
     {"Файл", "", "", S::kNone, C::ShowScreen, false},
     {"Файл", "Выход", "Ctrl+F12", S::kNone, C::Exit, false},
 
+    {"Правка", "Обновить", "Ctrl+R", S::kNone, C::Reload, false},
+
     {"Вид", "Главное меню", "F1", S::kMainMenu, C::MainMenu, false},
     {"Вид", "", "", S::kNone, C::ShowScreen, false},
     {"Вид", "Преподаватели", "F2", S::kDepartment, C::ShowScreen, false},

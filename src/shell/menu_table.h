@@ -16,6 +16,7 @@ enum class MenuCommand {
     MainMenu,
     Catalog1, Catalog2, Catalog3, Catalog4,
     Exit,
+    Reload,  // "Правка" - "Обновить": every file read again
     NowPresent, NowLesson,  // screen 5 in mode "Сейчас" / "Урок..."
     ExtractPrompt,          // AskExtractGroup()
     SpecialisationEditing,  // screen 51 in editing mode

@@ -7,12 +7,15 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 
 #include "platform/qt/qt_dialogs.h"
 #include "shell/catalog.h"
 #include "shell/display.h"
 #include "shell/prompts.h"
 #include "shell/ui/hints.h"
+#include "base/files.h"
+#include "shell/writer_lock.h"
 
 MainWindow::MainWindow(College& college, Session& session, Dialogs& dialogs, const Clock& clock)
     : app_{college, session, dialogs, clock, this} {
@@ -31,6 +34,11 @@ MainWindow::MainWindow(College& college, Session& session, Dialogs& dialogs, con
     BuildMenuBar();
     AddOwnCommands();
     UpdateMenus();
+}
+
+MainWindow::~MainWindow() {
+    SetReloadOffer(nullptr);
+    ReleaseSemester();
 }
 
 void MainWindow::BuildMenuBar() {
@@ -74,6 +82,7 @@ void MainWindow::AddOwnCommands() {
     for (int n = 1; n <= 4; ++n)
         AddCommand(static_cast<C>(static_cast<int>(C::Catalog1) + n - 1), [this, n] { ChooseCatalog(n); });
     AddCommand(C::Exit, [this] { Exit(); });
+    AddCommand(C::Reload, [this] { Reload(); });
     AddCommand(C::MainMenu, [this] { ::ShowMainMenu(*this); });
     AddCommand(C::ExtractPrompt, [this] { AskExtractGroup(app_.college, app_.session, app_.dialogs, *this); });
     AddCommand(C::CheckSemester, [this] {
@@ -185,6 +194,26 @@ QMenu* MainWindow::menuFor(const std::string& path) const {
 
 void MainWindow::ChooseCatalog(int n) {
     if (SwitchCatalog(app_.college, app_.session, app_.dialogs, n)) close();
+}
+
+void MainWindow::ClaimSemester(const College& college) {
+    ClaimForWindow(college.config, [this](const std::string& question) {
+        return app_.dialogs.Confirm("Семестр занят", question);
+    });
+    // A change refused over a file another program changed offers this; run
+    // once the refused operation has unwound.
+    SetReloadOffer([this] { QTimer::singleShot(0, this, [this] { Guarded([this] { Reload(); }); }); });
+}
+
+// Reads the files again; a window that only looks first tries to become the
+// writer, since the other program may have ended.
+void MainWindow::Reload() {
+    if (!app_.college.loaded) return;
+    if (LookingOnly()) RetryWriterLock(app_.college.config);
+    ReloadSemester(app_.college, app_.session, app_.clock);
+    ResetScreens(app_.college, app_.session);
+    ShowScreen(app_.session.sel.screen);
+    UpdateMenus();
 }
 
 void MainWindow::Exit() {

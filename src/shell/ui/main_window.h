@@ -17,6 +17,7 @@ class MainWindow : public QMainWindow, public StartupWindow, public ScreenSwitch
     Q_OBJECT
 public:
     MainWindow(College& college, Session& session, Dialogs& dialogs, const Clock& clock);
+    ~MainWindow() override;  // frees the writer's lock
 
     // Runs the start-up sequence; on failure the error box shows the message and
     // the file, and false is returned (the program then closes).
@@ -31,6 +32,7 @@ public:
     // StartupWindow
     void PlaceWindow() override;
     void ShowCatalogCaptions(const College& college) override;
+    void ClaimSemester(const College& college) override;
     void SetInitialMenuState(const College& college, const Session& session) override;
     void SetTitle(const std::string& title) override;
     void LayOutScreens() override;
@@ -69,6 +71,7 @@ private:
     void BuildMenuBar();
     void AddOwnCommands();
     void ChooseCatalog(int n);
+    void Reload();
     void Exit();
     void Guarded(const std::function<void()>& f);
 
