@@ -1,4 +1,5 @@
 #include "composition/composition.h"
+#include "base/files.h"
 #include "composition/screen_grids.h"
 
 #include "platform/dialogs.h"
@@ -7,9 +8,24 @@
 #include "college/session.h"
 #include "timetable/placement.h"
 
+#include <type_traits>
+
 namespace {
 
 constexpr Colour kHeader = 0xF0F0F0;
+
+// Sets one value and writes its file; a refused or failed write puts the value back.
+template <class T, class Save>
+void SetAndSave(T& field, std::type_identity_t<T> value, Save save) {
+    T before = std::move(field);
+    field = std::move(value);
+    try {
+        save();
+    } catch (...) {
+        field = std::move(before);
+        throw;
+    }
+}
 
 
 CompositionState& State(Session& session) { return session.Get<CompositionState>(); }
@@ -251,6 +267,7 @@ void RemoveAt(College& m, Session& session, int day, int lesson, int column) {
 // ---------------------------------------------------------------- rooms
 
 void BeginRoomChoice(College& m, Session& session, int part) {
+    RequireWriter();
     CompositionState& st = State(session);
     if (st.status != kStatusLessonChosen || !HasGroup(m, session) || !ValidSlot(st.day, st.lesson)) return;
     if (part < kPartGroup || part > kPartSub2 || Slot(m, session, st.day, st.lesson).part(part).empty()) return;
@@ -258,13 +275,13 @@ void BeginRoomChoice(College& m, Session& session, int part) {
 }
 
 void RemoveRoom(College& m, Session& session, int part) {
+    RequireWriter();
     CompositionState& st = State(session);
     if (st.status != kStatusLessonChosen || !HasGroup(m, session) || !ValidSlot(st.day, st.lesson)) return;
     if (part < kPartGroup || part > kPartSub2) return;
     LessonEntry& e = Slot(m, session, st.day, st.lesson).part(part);
     if (e.empty()) return;
-    e.room = "-";
-    SaveGroupTimetable(m, session.sel.group);
+    SetAndSave(e.room, std::string("-"), [&] { SaveGroupTimetable(m, session.sel.group); });
 }
 
 void AssignRoom(College& m, Session& session, Dialogs& dialogs, int room) {
@@ -281,6 +298,7 @@ void AssignRoom(College& m, Session& session, Dialogs& dialogs, int room) {
         return;
     }
     if (!IsRoomChoice(st.status)) return;
+    RequireWriter();
     const int part = RoomChoicePart(st.status);
     LessonEntry& e = Slot(m, session, st.day, st.lesson).part(part);
     if (e.empty()) return;
@@ -292,12 +310,12 @@ void AssignRoom(College& m, Session& session, Dialogs& dialogs, int room) {
         st.status = kStatusRoomTooSmall;
         return;
     }
-    e.room = name;
-    SaveGroupTimetable(m, session.sel.group);
+    SetAndSave(e.room, name, [&] { SaveGroupTimetable(m, session.sel.group); });
     st.status = kStatusIdle;
 }
 
 void AssignOtherRoom(College& m, Session& session, Dialogs& dialogs) {
+    RequireWriter();
     CompositionState& st = State(session);
     if (!IsRoomChoice(st.status) || !HasGroup(m, session) || !ValidSlot(st.day, st.lesson)) return;
     const int part = RoomChoicePart(st.status);
@@ -310,8 +328,7 @@ void AssignOtherRoom(College& m, Session& session, Dialogs& dialogs) {
     // A line break would shift every later line of the positional ".ras" file.
     if (answer.find_first_of("\r\n") != std::string::npos) return;
     if (!AcceptText(dialogs, answer)) return;
-    e.room = answer;
-    SaveGroupTimetable(m, session.sel.group);
+    SetAndSave(e.room, answer, [&] { SaveGroupTimetable(m, session.sel.group); });
 }
 
 void CancelComposition(College& m, Session& session) { State(session).status = kStatusIdle; }
@@ -319,26 +336,27 @@ void CancelComposition(College& m, Session& session) { State(session).status = k
 // ---------------------------------------------------------------- day tables' menus
 
 void SetPracticeDay(College& m, Session& session, int day) {
+    RequireWriter();
     if (!HasGroup(m, session) || day < 0 || day > kDays) return;
-    m.groups[session.sel.group].practiceDay = day;
-    SavePracticeDays(m);
+    SetAndSave(m.groups[session.sel.group].practiceDay, day, [&] { SavePracticeDays(m); });
 }
 
 void SetFirstLesson(College& m, Session& session, int day, int lesson) {
+    RequireWriter();
     if (!HasGroup(m, session) || !ValidSlot(day, lesson) || session.sel.group > m.lessonLimits.size()) return;
-    m.lessonLimits[session.sel.group].first[day] = lesson;
+    SetAndSave(m.lessonLimits[session.sel.group].first[day], lesson, [&] { SaveLessonLimits(m, session.sel.group); });
     State(session).status = kStatusIdle;
-    SaveLessonLimits(m, session.sel.group);
 }
 
 void SetLastLesson(College& m, Session& session, int day, int lesson) {
+    RequireWriter();
     if (!HasGroup(m, session) || !ValidSlot(day, lesson) || session.sel.group > m.lessonLimits.size()) return;
-    m.lessonLimits[session.sel.group].last[day] = lesson;
+    SetAndSave(m.lessonLimits[session.sel.group].last[day], lesson, [&] { SaveLessonLimits(m, session.sel.group); });
     State(session).status = kStatusIdle;
-    SaveLessonLimits(m, session.sel.group);
 }
 
 bool ClearDay(College& m, Session& session, Dialogs& dialogs, int day) {
+    RequireWriter();
     static const char* const kWhat[kDays + 1] = {"", "с понедельника", "со вторника", "со среды",
                                                  "с четверга", "с пятницы", "с субботы"};
     static const char* const kOn[kDays + 1] = {"", "понедельник", "вторник", "среду", "четверг", "пятницу", "субботу"};
