@@ -56,7 +56,7 @@ std::string ThisUser() {
 std::string LocalTimeText(std::time_t t) {
     std::tm tm{};
     ::localtime_r(&t, &tm);
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                   tm.tm_hour, tm.tm_min, tm.tm_sec);
     return text;
@@ -196,7 +196,7 @@ std::string HolderText(const LockHolder& h, std::time_t now) {
     if (!ParseStarted(h.started, started)) return who;
     std::tm today{};
     ::localtime_r(&now, &today);
-    char text[32];
+    char text[64];
     if (started.tm_year == today.tm_year && started.tm_mon == today.tm_mon && started.tm_mday == today.tm_mday)
         std::snprintf(text, sizeof text, "%02d:%02d", started.tm_hour, started.tm_min);
     else
@@ -257,8 +257,8 @@ void ReleaseWriterLock() { gLock.Release(); }
 void ClaimForWindow(const AppConfig& config, const std::function<bool(const std::string&)>& askTakeOver) {
     LockAttempt a = TryWriterLock(config, false);
     if (a.state == LockState::Stale &&
-        askTakeOver("Семестр занят с " + HolderText(a.holder, std::time(nullptr)) +
-                    " - больше суток. Если программа на компьютере " + a.holder.host +
+        askTakeOver("Семестр занят больше суток: его изменяет " + HolderText(a.holder, std::time(nullptr)) +
+                    ". Если программа на компьютере " + a.holder.host +
                     " уже не работает, изменять семестр можно здесь.\n\nЗабрать запись себе? "
                     "(Отмена: открыть только для просмотра)"))
         a = TryWriterLock(config, true);

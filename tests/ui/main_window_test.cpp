@@ -57,7 +57,7 @@ TEST(MainWindow, StartsOnTheDemoCollegeWithTitleAndCheckMarks) {
     QStringList bar;
     for (QAction* a : w.menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar.join(",").toStdString(),
-              "Файл,Вид,Неделя,День,Таблицы,Печать,Настройки,Изменения,Автомат,Приказы,Анализ,Главное Меню");
+              "Файл,Правка,Вид,Неделя,День,Таблицы,Печать,Настройки,Изменения,Автомат,Приказы,Анализ,Главное Меню");
     EXPECT_EQ(w.menuBar()->actions().last()->menu(), nullptr);
 
     // Items whose screens are not built are present and disabled; the registered ones are enabled.

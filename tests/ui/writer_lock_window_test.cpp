@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <ctime>
 
 #include "common/fixtures.h"
 #include "common/lock_holder.h"
@@ -148,4 +149,34 @@ TEST(WriterLockWindow, AFileChangedOutsideIsNamedAndReadAgainOnRequest) {
 
     DoubleClickCell(screen->dayTable(p.day), p.lesson, 3);
     EXPECT_TRUE(demo.model->timetables[p.group].at(p.day, p.lesson).group.empty());
+}
+
+// A lock another workstation left more than a day ago: the window asks, and
+// takes it over on OK; on Cancel it only looks.
+TEST(WriterLockWindow, AStaleLockOfAnotherWorkstationIsTakenOverWhenTheOperatorSaysSo) {
+    DemoWindow demo;
+    const AppConfig config = demo.model->config;
+    const std::string lockFile = LockFilePath(config);
+    demo.window.reset();
+    const std::time_t then = std::time(nullptr) - 3 * 24 * 60 * 60;
+    std::tm tm{};
+    ::localtime_r(&then, &tm);
+    char started[32];
+    std::strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", &tm);
+    for (const bool takeOver : {false, true}) {
+        SCOPED_TRACE(takeOver ? "taken over" : "left");
+        WriteLines(lockFile, {"kafedra-2", "4242", "petrova", started});
+        demo.model = std::make_unique<College>();
+        demo.window = std::make_unique<MainWindow>(*demo.model, demo.session, demo.dialogs, demo.clock);
+        AddAllScreens(*demo.window);
+        demo.dialogs.shown.clear();
+        demo.dialogs.ConfirmWith(takeOver);
+        ASSERT_TRUE(demo.window->Start(demo.dir.path()));
+        ASSERT_FALSE(demo.dialogs.shown.empty());
+        EXPECT_EQ(demo.dialogs.shown[0].kind, "confirm");
+        EXPECT_NE(demo.dialogs.shown[0].text.find("petrova@kafedra-2"), std::string::npos);
+        EXPECT_EQ(LookingOnly(), !takeOver);
+        EXPECT_EQ(ReadLines(lockFile).at(0) == "kafedra-2", !takeOver);
+        demo.window.reset();
+    }
 }
