@@ -212,7 +212,12 @@ void MainWindow::Reload() {
     if (LookingOnly()) RetryWriterLock(app_.college.config);
     ReloadSemester(app_.college, app_.session, app_.clock);
     ResetScreens(app_.college, app_.session);
-    ShowScreen(app_.session.sel.screen);
+    // The screen shown, from the new model; one that no longer opens (nobody
+    // absent any more) gives way to the main menu.
+    if (ScreenCanOpen(app_.college, app_.session, app_.session.sel.screen))
+        ShowScreen(app_.session.sel.screen);
+    else
+        ::ShowMainMenu(*this);
     UpdateMenus();
 }
 
