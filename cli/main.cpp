@@ -26,6 +26,7 @@
 #include "shell/navigation.h"
 #include "shell/startup.h"
 #include "shell/summary.h"
+#include "shell/writer_lock.h"
 #include "store/groups.h"
 #include "store/rooms.h"
 #include "base/file_error.h"
@@ -43,6 +44,8 @@ const char* const kUsage =
     "Открывает семестр папки ПАПКА (по умолчанию текущей), как программа Урокосет, и выполняет КОМАНДУ.\n"
     "  --dir ПАПКА     папка с файлом urk-jer.ini\n"
     "  --at ДАТА       часы программы стоят на этой дате и времени\n"
+    "  --take-lock     команда, которая пишет, забирает блокировку записи у другого\n"
+    "                  компьютера, чья программа уже не работает\n"
     "  --accept-teacher-changes  принять замену преподавателей в выписках\n"
     "                  (больше десяти строк), которую нашла загрузка\n"
     "  -h, --help      эта справка;  --version  версия\n"
@@ -318,11 +321,23 @@ struct CompanionStartup : StartupWindow {
         refused = !accept;
         return accept;
     }
+    // The companion looks at the semester; a writing command takes the writer's lock
+    // after the start-up (TakeLock).
+    void ClaimSemester(const College& college) override { LookAtSemester(college.config); }
     // A change that a kill cut short, completed or rolled back by the start-up.
     void ReportRecoveredChanges(const std::vector<std::string>& messages) override {
         for (const std::string& m : messages) std::cerr << "urokoset-cli: " << m << "\n";
     }
 };
+
+// Every command that writes takes the writer's lock first; while another program
+// holds it the command says who and writes nothing.
+bool gTakeLock = false;  // --take-lock
+bool TakeLock(const College& model) {
+    const std::string refusal = TakeLockForCommand(model.config, gTakeLock);
+    if (!refusal.empty()) Fail(refusal);
+    return refusal.empty();
+}
 
 bool KnownCommand(const std::string& command) {
     for (const char* known : {"summary", "now", "week", "show", "report", "print", "presence", "extract", "compose", "check",
@@ -354,15 +369,16 @@ int Run(College& model, Session& session, const Clock& clock, const std::vector<
     if (command == "publish") return PublishCommand(model, clock, args, std::cout, std::cerr);
     if ((command == "history" && args.size() == 1) || (command == "undo" && args.size() <= 2) ||
         (command == "redo" && args.size() == 1))
-        return History(model, clock, args);
+        return command != "history" && !TakeLock(model) ? 1 : History(model, clock, args);
     if (command == "presence" && args.size() == 3 && (args[2] == "present" || args[2] == "absent"))
-        return Presence(model, args[1], args[2] == "present");
+        return TakeLock(model) ? Presence(model, args[1], args[2] == "present") : 1;
     if (command == "extract" && args.size() == 2) {
         if (GroupPosition(model, args[1]) == 0) return Fail("extract: нет группы \"" + args[1] + "\"");
         return Show(model, session, clock, {"show", "6", "--group", args[1]});
     }
-    if (command == "compose" && args.size() == 2) return Compose(model, session, args[1]);
+    if (command == "compose" && args.size() == 2) return TakeLock(model) ? Compose(model, session, args[1]) : 1;
     if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
+        if (args.size() == 2 && !TakeLock(model)) return 1;
         if (args.size() == 2)
             for (const std::string& line : RepairOccupancy(model)) std::cout << "исправлено: " << line << "\n";
         const std::vector<std::string> found = CheckSemester(model);
@@ -390,6 +406,8 @@ int Main(int argc, char** argv) {
         std::string a = argv[i];
         if (!args.empty()) {
             args.push_back(a);
+        } else if (a == "--take-lock") {
+            gTakeLock = true;
         } else if (a == "--accept-teacher-changes") {
             startup.accept = true;
         } else if (a == "--dir") {

@@ -30,6 +30,7 @@ void ComputeAbsentTeacherGroups(TimetableData& model) {
 }
 
 void TogglePresence(TimetableData& model, int d, int t) {
+    RequireWriter();
     Teacher& teacher = model.departments[d].teachers[t];
     const int before = teacher.presence;
     teacher.presence = Toggled(teacher.presence);
@@ -46,6 +47,7 @@ void TogglePresence(TimetableData& model, int d, int t) {
 }
 
 void MarkEverybodyPresent(TimetableData& model) {
+    RequireWriter();
     // Every ".ots" file changes in one batch: all of them or, on a failure, none,
     // with the marks in memory as they were.
     std::vector<std::vector<int>> before;
@@ -78,6 +80,7 @@ int AbsentTotal(const StoreData& model) {
 }
 
 bool SetPresence(TimetableData& model, int d, int t, bool present) {
+    RequireWriter();
     if ((model.departments[d].teachers[t].presence == 2) != present) return false;
     TogglePresence(model, d, t);
     return true;

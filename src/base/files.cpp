@@ -7,11 +7,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <string_view>
+#include <unordered_map>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/cp1251.h"
 #include "base/journal.h"
+#include "base/seen_files.h"
 
 FileError::FileError(const std::string& message, std::string path)
     : std::runtime_error(message), path_(std::move(path)) {}
@@ -42,6 +45,42 @@ std::function<int(const std::string&)> gWriteFault;
 FileBatch* gBatch = nullptr;  // the outermost open batch
 int gUnflushed = 0;           // UnflushedWrites alive
 long gFsyncs = 0;             // fsync calls made, for the benchmarks
+
+// ---- the semester's guard and the bytes last seen of its files
+std::optional<SemesterGuard> gGuard;
+int gLookingStartup = 0;  // LookingStartup alive
+struct Seen {
+    bool present = false;
+    size_t size = 0, hash = 0;
+};
+std::unordered_map<std::string, Seen> gSeen;
+
+size_t HashOf(const std::string& bytes) { return std::hash<std::string_view>{}(bytes); }
+
+bool Under(const std::string& path, const std::string& prefix) {
+    // An empty prefix is the working folder: every relative path.
+    if (prefix.empty()) return !path.empty() && path[0] != '/';
+    return path.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool SemesterFile(const std::string& path) {
+    if (!gGuard) return false;
+    for (const std::string& e : gGuard->except)
+        if (Under(path, e)) return false;
+    for (const std::string& f : gGuard->folders)
+        if (Under(path, f)) return true;
+    return false;
+}
+
+void RememberBytes(const std::string& path, const std::string& bytes) {
+    if (SemesterFile(path)) gSeen[path] = Seen{true, bytes.size(), HashOf(bytes)};
+}
+void RememberAbsent(const std::string& path) {
+    if (SemesterFile(path)) gSeen[path] = Seen{};
+}
+
+bool ReadBytes(const std::string& path, std::string& bytes);
+bool HeldBack(const std::string& path, bool staged);
 
 [[noreturn]] void CloseAndThrow(int fd, const std::string& path) {
     const int err = errno;
@@ -124,14 +163,27 @@ void RemoveFile(const std::string& path) {
         batch.Commit();
         return;
     }
+    if (HeldBack(path, gBatch != nullptr && gBatch->Holds(path))) return;
     if (gBatch != nullptr) {
-        gBatch->Stage(path, "", "");
+        gBatch->Stage(path, "", path, "");
         return;
     }
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw ErrnoError(errno, path);
+    RememberAbsent(path);
 }
 
 bool ReadFileIfPresent(const std::string& path, std::string& bytes) {
+    const bool present = ReadBytes(path, bytes);
+    if (present)
+        RememberBytes(path, bytes);
+    else
+        RememberAbsent(path);
+    return present;
+}
+
+namespace {
+
+bool ReadBytes(const std::string& path, std::string& bytes) {
     // Opened without blocking, so that a pipe in the file's place cannot stop the program.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -161,6 +213,25 @@ bool ReadFileIfPresent(const std::string& path, std::string& bytes) {
     return true;
 }
 
+const char* const kChangedOutside =
+    "Файл изменила другая программа после того, как Урокосет его прочитал. Изменение не сделано, ничего не "
+    "записано. Прочитайте файлы заново: \"Правка\" - \"Обновить\" (Ctrl+R)";
+
+// What the guard says to a write or removal of `path`: true when it is held back
+// (dropped silently); a refusal throws.
+bool HeldBack(const std::string& path, bool staged) {
+    if (!SemesterFile(path)) return false;
+    if (!gGuard->writer) {
+        if (gLookingStartup > 0) return true;
+        throw LookOnlyError(gGuard->refusal);
+    }
+    // A file written twice in one change was compared at the first write.
+    if (!staged && !UnchangedSinceSeen(path)) throw OutsideChangeError(kChangedOutside, path);
+    return false;
+}
+
+}  // namespace
+
 std::string ReadFileBytes(const std::string& path) {
     std::string bytes;
     if (!ReadFileIfPresent(path, bytes)) throw FileError("File not found", path);
@@ -174,6 +245,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
         batch.Commit();
         return;
     }
+    if (HeldBack(path, gBatch != nullptr && gBatch->Holds(path))) return;
     if (gWriteFault)
         if (const int err = gWriteFault(path)) throw ErrnoError(err, path);
     mode_t mode;
@@ -181,7 +253,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     const std::string temp = TemporaryFor(target);
     WriteTemporary(temp, bytes, mode, path);
     if (gBatch != nullptr) {
-        gBatch->Stage(target, temp, bytes);
+        gBatch->Stage(target, temp, path, bytes);
         return;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
@@ -189,6 +261,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
         ::unlink(temp.c_str());
         throw ErrnoError(err, path);
     }
+    RememberBytes(path, bytes);
     SyncFolder(FolderOf(target));
 }
 
@@ -224,16 +297,25 @@ void FileBatch::SetDescription(const std::string& description) {
     if (outer != nullptr && (outer == this || outer->description_.empty())) outer->description_ = description;
 }
 
-void FileBatch::Stage(const std::string& target, const std::string& temp, const std::string& bytes) {
+void FileBatch::Stage(const std::string& target, const std::string& temp, const std::string& path,
+                      const std::string& bytes) {
+    const Fingerprint seen = temp.empty() ? Fingerprint{} : Fingerprint{true, bytes.size(), HashOf(bytes)};
     for (Staged& s : staged_)
         if (s.target == target) {
             // Written again, the same temporary holds the newer text; removed after a write, it goes.
             if (temp.empty() && !s.temp.empty()) ::unlink(s.temp.c_str());
             s.temp = temp;
             s.bytes = bytes;
+            s.seen = seen;
             return;
         }
-    staged_.push_back({target, temp, bytes});
+    staged_.push_back({target, temp, bytes, path, seen});
+}
+
+bool FileBatch::Holds(const std::string& path) const {
+    for (const Staged& s : staged_)
+        if (s.path == path) return true;
+    return false;
 }
 
 void FileBatch::Commit() {
@@ -270,6 +352,8 @@ void FileBatch::Commit() {
         }
         JournalAction::Step(++step);
     }
+    for (const Staged& s : staged)
+        if (SemesterFile(s.path)) gSeen[s.path] = Seen{s.seen.present, s.seen.size, s.seen.hash};
     std::vector<std::string> folders;
     for (const Staged& s : staged) {
         const std::string folder = FolderOf(s.target);
@@ -336,3 +420,46 @@ std::string FileNameProblem(const std::string& key) {
 }
 
 void SetWriteFault(std::function<int(const std::string& path)> fault) { gWriteFault = std::move(fault); }
+
+// ---- one writer per semester
+
+void SetSemesterGuard(std::optional<SemesterGuard> guard) {
+    gGuard = std::move(guard);
+    if (!gGuard) gSeen.clear();
+}
+
+bool LookingOnly() { return gGuard && !gGuard->writer; }
+
+void RequireWriter() {
+    if (LookingOnly()) throw LookOnlyError(gGuard->refusal);
+}
+
+bool UnchangedSinceSeen(const std::string& path) {
+    const auto it = gSeen.find(path);
+    if (it == gSeen.end()) return true;
+    const Seen& seen = it->second;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return !seen.present;
+    if (!seen.present || static_cast<size_t>(st.st_size) != seen.size) return false;
+    std::string bytes;
+    return ReadBytes(path, bytes) && bytes.size() == seen.size && HashOf(bytes) == seen.hash;
+}
+
+LookingStartup::LookingStartup() { ++gLookingStartup; }
+LookingStartup::~LookingStartup() { --gLookingStartup; }
+
+struct RereadingFiles::Kept {
+    std::unordered_map<std::string, Seen> seen;
+};
+
+RereadingFiles::RereadingFiles() : kept_(new Kept{gSeen}) {}
+
+RereadingFiles::~RereadingFiles() {
+    if (kept_ != nullptr) gSeen = std::move(kept_->seen);
+    delete kept_;
+}
+
+void RereadingFiles::Done() {
+    delete kept_;
+    kept_ = nullptr;
+}

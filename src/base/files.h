@@ -2,6 +2,7 @@
 // durably, alone or together with others as one change.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,16 +67,23 @@ public:
     void SetDescription(const std::string& description);
     void Commit();
 
+    struct Fingerprint {
+        bool present = false;
+        size_t size = 0, hash = 0;
+    };
     struct Staged {
         std::string target, temp;  // no temporary: the target is removed
         std::string bytes;         // the new bytes
+        std::string path;          // as the program names it
+        Fingerprint seen;          // what the file holds once the batch is committed
     };
 
 private:
     friend void WriteFileAtomically(const std::string&, const std::string&);
     friend void RemoveFile(const std::string&);
     friend class JournalAction;
-    void Stage(const std::string& target, const std::string& temp, const std::string& bytes);
+    void Stage(const std::string& target, const std::string& temp, const std::string& path, const std::string& bytes);
+    bool Holds(const std::string& path) const;
     bool outer_;
     std::string description_;
     std::string action_;               // "" a change; "undo"/"redo" from the history
@@ -101,6 +109,51 @@ public:
 int RemoveLeftoverTemporaries(const std::string& folder);
 
 void MakeFolders(const std::string& folder);  // for the demo and tests
+
+// ---- One writer per semester
+// A program that holds the semester's writer lock writes its files; another one
+// only looks. The guard is what every write and removal of a semester file
+// passes before anything of it is written.
+struct SemesterGuard {
+    std::vector<std::string> folders;  // the semester's files: paths under these prefixes...
+    std::vector<std::string> except;   // ...but not under these (reports, photographs)
+    // The writer refuses to replace a file whose bytes on disk are no longer the
+    // ones it last read or wrote. Anyone else refuses every write with `refusal`.
+    bool writer = false;
+    std::string refusal;
+};
+// Installs the guard (and starts remembering the bytes of the files read and
+// written); an empty one ends it and forgets them.
+void SetSemesterGuard(std::optional<SemesterGuard> guard);
+bool LookingOnly();  // a guard is installed and this program is not the writer
+// The first line of every editing operation: refuses (LookOnlyError) before the
+// operation changes anything when this program only looks.
+void RequireWriter();
+// Whether the bytes of `path` on disk are those this program last read or wrote
+// (true for a file it has not seen).
+bool UnchangedSinceSeen(const std::string& path);
+
+// While one lives, the writes a program that only looks would refuse are dropped
+// silently: start-up's own (a missing file made, a list put in its normal form)
+// are not the operator's changes, and the model holds them anyway.
+class LookingStartup {
+public:
+    LookingStartup();
+    ~LookingStartup();
+    LookingStartup(const LookingStartup&) = delete;
+    LookingStartup& operator=(const LookingStartup&) = delete;
+};
+
+// A change refused because this program only looks at the semester.
+class LookOnlyError : public FileError {
+public:
+    using FileError::FileError;
+};
+// A change refused because a file it would replace was changed by another program.
+class OutsideChangeError : public FileError {
+public:
+    using FileError::FileError;
+};
 
 // A key that becomes a file name (surname, room, group, specialisation key) must be
 // a plain file name: not empty, no "/", "\", "..", control characters, and only

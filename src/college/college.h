@@ -12,5 +12,8 @@ struct College : ExtractData {
     bool loaded = false;
 };
 
-// A window caption as shown: the training catalog puts "ТРЕНИРОВКА : " before every one.
+// A window caption as shown: the training catalog puts "ТРЕНИРОВКА : " before every
+// one, and a program that only looks at the college says so after it.
 std::string ShownCaption(const College& college, const std::string& text);
+// What follows every caption (" [только просмотр: ...]", or ""): set by the writer's lock.
+void SetCaptionNote(std::string note);

@@ -1,4 +1,5 @@
 #include "composition/auto_composition.h"
+#include "base/files.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -71,6 +72,7 @@ bool IsNoTeacher(const std::string& teacher) { return teacher == "-" || teacher 
 // One limit for all six days from an input box prefilled with Monday's; OK sets all
 // six days, also with Monday's value unchanged; Cancel or an empty answer changes nothing.
 bool LimitForAllDays(College& m, Session& session, Dialogs& dialogs, const char* caption, const char* prompt, bool first) {
+    RequireWriter();
     if (session.sel.screen != ScreenId::kGroupComposition || !m.lessonLimits.valid(session.sel.group)) return false;
     LessonLimits& limits = m.lessonLimits[session.sel.group];
     std::array<int, kDays + 1>& days = first ? limits.first : limits.last;
@@ -144,6 +146,7 @@ void PlaceLine(College& model, Session& session, int line, TeacherPosition teach
 
 std::vector<PlacedLesson> ComposeWholeGroupLines(College& model, Session& session, const CaptionFunction& caption,
                                                  const PlacedFunction& onPlaced) {
+    RequireWriter();
     std::vector<PlacedLesson> placed;
     auto keep = [&](const PlacedLesson& p) {
         placed.push_back(p);
@@ -204,6 +207,7 @@ bool LastLessonAllDays(College& model, Session& session, Dialogs& dialogs) {
 }
 
 bool ClearWholeGroupLessons(College& model, Session& session, Dialogs& dialogs) {
+    RequireWriter();
     if (!model.timetables.valid(session.sel.group)) return false;
     if (!dialogs.Confirm("Очистка расписания от дисциплин \"по групе\"", "Уверены, что хотите очистить расписание?"))
         return false;
@@ -213,6 +217,7 @@ bool ClearWholeGroupLessons(College& model, Session& session, Dialogs& dialogs) 
 }
 
 bool ClearSubgroupLessons(College& model, Session& session, Dialogs& dialogs) {
+    RequireWriter();
     if (!model.timetables.valid(session.sel.group)) return false;
     if (!dialogs.Confirm("Очистка расписания от дисциплин \"по подгруппам\"",
                          "Уверены, что хотите очистить расписание?"))

@@ -1,4 +1,5 @@
 #include "composition/composition.h"
+#include "base/files.h"
 #include "composition/screen_grids.h"
 
 #include "platform/dialogs.h"
@@ -10,9 +11,24 @@
 #include "base/files.h"
 #include "timetable/placement.h"
 
+#include <type_traits>
+
 namespace {
 
 constexpr Colour kHeader = 0xF0F0F0;
+
+// Sets one value and writes its file; a refused or failed write puts the value back.
+template <class T, class Save>
+void SetAndSave(T& field, std::type_identity_t<T> value, Save save) {
+    T before = std::move(field);
+    field = std::move(value);
+    try {
+        save();
+    } catch (...) {
+        field = std::move(before);
+        throw;
+    }
+}
 
 
 CompositionState& State(Session& session) { return session.Get<CompositionState>(); }
@@ -340,6 +356,7 @@ void MoveLessonTo(College& m, Session& session, int fromDay, int fromLesson, int
 // ---------------------------------------------------------------- rooms
 
 void BeginRoomChoice(College& m, Session& session, int part) {
+    RequireWriter();
     CompositionState& st = State(session);
     if (st.status != kStatusLessonChosen || !HasGroup(m, session) || !ValidSlot(st.day, st.lesson)) return;
     if (part < kPartGroup || part > kPartSub2 || Slot(m, session, st.day, st.lesson).part(part).empty()) return;
@@ -357,13 +374,13 @@ void SaveRoomChange(College& m, Session& session, int day, int lesson, const std
 }
 
 void RemoveRoom(College& m, Session& session, int part) {
+    RequireWriter();
     CompositionState& st = State(session);
     if (st.status != kStatusLessonChosen || !HasGroup(m, session) || !ValidSlot(st.day, st.lesson)) return;
     if (part < kPartGroup || part > kPartSub2) return;
     LessonEntry& e = Slot(m, session, st.day, st.lesson).part(part);
     if (e.empty()) return;
-    e.room = "-";
-    SaveRoomChange(m, session, st.day, st.lesson, e.room);
+    SetAndSave(e.room, std::string("-"), [&] { SaveRoomChange(m, session, st.day, st.lesson, e.room); });
 }
 
 void AssignRoom(College& m, Session& session, Dialogs& dialogs, int room) {
@@ -380,6 +397,7 @@ void AssignRoom(College& m, Session& session, Dialogs& dialogs, int room) {
         return;
     }
     if (!IsRoomChoice(st.status)) return;
+    RequireWriter();
     const int part = RoomChoicePart(st.status);
     LessonEntry& e = Slot(m, session, st.day, st.lesson).part(part);
     if (e.empty()) return;
@@ -391,12 +409,12 @@ void AssignRoom(College& m, Session& session, Dialogs& dialogs, int room) {
         st.status = kStatusRoomTooSmall;
         return;
     }
-    e.room = name;
-    SaveRoomChange(m, session, st.day, st.lesson, e.room);
+    SetAndSave(e.room, name, [&] { SaveRoomChange(m, session, st.day, st.lesson, e.room); });
     st.status = kStatusIdle;
 }
 
 void AssignOtherRoom(College& m, Session& session, Dialogs& dialogs) {
+    RequireWriter();
     CompositionState& st = State(session);
     if (!IsRoomChoice(st.status) || !HasGroup(m, session) || !ValidSlot(st.day, st.lesson)) return;
     const int part = RoomChoicePart(st.status);
@@ -409,8 +427,7 @@ void AssignOtherRoom(College& m, Session& session, Dialogs& dialogs) {
     // A line break would shift every later line of the positional ".ras" file.
     if (answer.find_first_of("\r\n") != std::string::npos) return;
     if (!AcceptText(dialogs, answer)) return;
-    e.room = answer;
-    SaveRoomChange(m, session, st.day, st.lesson, e.room);
+    SetAndSave(e.room, answer, [&] { SaveRoomChange(m, session, st.day, st.lesson, e.room); });
 }
 
 void CancelComposition(College& m, Session& session) { State(session).status = kStatusIdle; }
@@ -418,26 +435,27 @@ void CancelComposition(College& m, Session& session) { State(session).status = k
 // ---------------------------------------------------------------- day tables' menus
 
 void SetPracticeDay(College& m, Session& session, int day) {
+    RequireWriter();
     if (!HasGroup(m, session) || day < 0 || day > kDays) return;
-    m.groups[session.sel.group].practiceDay = day;
-    SavePracticeDays(m);
+    SetAndSave(m.groups[session.sel.group].practiceDay, day, [&] { SavePracticeDays(m); });
 }
 
 void SetFirstLesson(College& m, Session& session, int day, int lesson) {
+    RequireWriter();
     if (!HasGroup(m, session) || !ValidSlot(day, lesson) || session.sel.group > m.lessonLimits.size()) return;
-    m.lessonLimits[session.sel.group].first[day] = lesson;
+    SetAndSave(m.lessonLimits[session.sel.group].first[day], lesson, [&] { SaveLessonLimits(m, session.sel.group); });
     State(session).status = kStatusIdle;
-    SaveLessonLimits(m, session.sel.group);
 }
 
 void SetLastLesson(College& m, Session& session, int day, int lesson) {
+    RequireWriter();
     if (!HasGroup(m, session) || !ValidSlot(day, lesson) || session.sel.group > m.lessonLimits.size()) return;
-    m.lessonLimits[session.sel.group].last[day] = lesson;
+    SetAndSave(m.lessonLimits[session.sel.group].last[day], lesson, [&] { SaveLessonLimits(m, session.sel.group); });
     State(session).status = kStatusIdle;
-    SaveLessonLimits(m, session.sel.group);
 }
 
 bool ClearDay(College& m, Session& session, Dialogs& dialogs, int day) {
+    RequireWriter();
     static const char* const kWhat[kDays + 1] = {"", "с понедельника", "со вторника", "со среды",
                                                  "с четверга", "с пятницы", "с субботы"};
     static const char* const kOn[kDays + 1] = {"", "понедельник", "вторник", "среду", "четверг", "пятницу", "субботу"};

@@ -308,11 +308,13 @@ void SelectSpecialisation(College& m, Session& session, int index) {
 void SwitchSpecialisationDisplay(College& m, Session& session) { session.Get<SpecialisationScreenState>().display = session.Get<SpecialisationScreenState>().display % 3 + 1; }
 
 void SwitchSpecialisationEditing(College& m, Session& session) {
+    if (!session.Get<SpecialisationScreenState>().editing) RequireWriter();
     session.Get<SpecialisationScreenState>().editing = !session.Get<SpecialisationScreenState>().editing;
     Idle(m, session);
 }
 
 void EnterSpecialisationEditing(College& m, Session& session) {
+    RequireWriter();
     session.Get<SpecialisationScreenState>().editing = true;
     Idle(m, session);
 }
@@ -529,6 +531,7 @@ const char* SpecialisationCommandText(SpecialisationCommand c) {
 namespace {
 
 bool AddSpecialisation(College& m, Session& session, Dialogs& dialogs) {
+    RequireWriter();
     if (m.specialisations.size() >= kMaxSpecialisations) return false;
     if (!dialogs.Confirm("Добавление ещё одной специализации", "Добавить ещё одну специализацию?")) return false;
     // The three boxes come one after the other; Cancel on any of them adds nothing,
@@ -563,6 +566,7 @@ bool AddSpecialisation(College& m, Session& session, Dialogs& dialogs) {
 }
 
 bool DeleteSpecialisation(College& m, Session& session, Dialogs& dialogs) {
+    RequireWriter();
     if (m.specialisations.size() <= 1 || AnyPlaced(Current(m, session))) return false;
     if (!dialogs.Confirm("Ликвидация специализации!", "Ликвидировать эту специализацию?")) return false;
     const std::string path = SpePath(m, session, Current(m, session).key);
@@ -682,6 +686,7 @@ bool ChangeCurrent(College& m, Session& session, Dialogs& dialogs, Specialisatio
 }  // namespace
 
 bool RunSpecialisationCommand(College& m, Session& session, Dialogs& dialogs, SpecialisationCommand command) {
+    RequireWriter();
     if (!St(m, session).editing) return false;
     SpecialisationChange change(m);
     // Adding needs no current specialisation, so an empty list gets its first one.

@@ -1,4 +1,5 @@
 #include "composition/teacher_composition.h"
+#include "base/files.h"
 #include "composition/screen_grids.h"
 
 #include "composition/auto_composition.h"
@@ -316,6 +317,7 @@ bool PlaceTeacherLesson(College& model, Session& session, int day, int lesson) {
     const TeacherLine* selected = SelectedLine(model, session);
     Teacher* teacher = CurrentTeacher(model, session);
     if (tc.mode < 2 || tc.mode > 4 || !selected || !teacher || !ValidSlot(day, lesson)) return false;
+    RequireWriter();
     const int g = selected->group;
     if (!PlacingRefusal(model, *teacher, g, tc.mode - 1, day, lesson).empty()) return false;
     LessonCell& cell = model.timetables[g].at(day, lesson);
@@ -401,6 +403,7 @@ std::string MoveTeacherLesson(College& model, Session& session, int fromDay, int
 }
 
 bool MarkTeacherDay(College& model, Session& session, int day, DayMark mark, int lesson) {
+    RequireWriter();
     Teacher* teacher = CurrentTeacher(model, session);
     if (!teacher || day < 1 || day > kDays) return false;
     if (mark == DayMark::Unavailable) {

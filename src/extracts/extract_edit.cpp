@@ -61,6 +61,7 @@ ExtractLine* EditableLine(ExtractData& m, int group, int line) {
 // Applies a change to the group's extract, writes its file and loads all extracts
 // again. A failed write puts the extract back before the error goes on.
 void Commit(ExtractData& m, int group, const std::function<void(GroupExtract&)>& change) {
+    RequireWriter();
     GroupExtract before = m.extracts[group];
     change(m.extracts[group]);
     try {
@@ -213,6 +214,7 @@ void RemoveExtractLine(ExtractData& m, Dialogs& dialogs, int group, int line) {
 }
 
 std::string SaveExtractUnderNumber(ExtractData& m, Dialogs& dialogs, int group) {
+    RequireWriter();
     if (!m.extracts.valid(group)) return "";
     const char* caption = "Сохранение ЭТОЙ выписки для ДРУГОЙ группы?!!";
     if (dialogs.Input(caption, "Для подтверждения введите 0", "") != "0") return "";

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "base/files.h"
+
 #include <stdexcept>
 
 #include "base/file_error.h"
@@ -62,10 +64,21 @@ std::optional<std::string> ScriptedDialogs::ChooseSaveFile(const std::string& ca
     return answer;
 }
 
+namespace {
+std::function<void()> gReloadOffer;
+}
+
+void SetReloadOffer(std::function<void()> reload) { gReloadOffer = std::move(reload); }
+
 bool RunReported(Dialogs& dialogs, const std::function<void()>& operation) {
     try {
         operation();
         return true;
+    } catch (const OutsideChangeError& e) {
+        if (!gReloadOffer)
+            dialogs.Error(e.Describe());
+        else if (dialogs.Confirm("Обновить", e.Describe() + "\n\nПрочитать файлы семестра заново сейчас?"))
+            gReloadOffer();
     } catch (const FileError& e) {
         dialogs.Error(e.Describe());
     } catch (const std::exception& e) {

@@ -37,7 +37,10 @@ public:
 
 // Runs an operation; a failure (a file error, a conversion, a broken table bound)
 // is shown in the error box instead of ending the program. False when it failed.
+// A change refused because another program changed a file is shown with the
+// offer to read the files again: on OK, `reload` runs (none set: the error box).
 bool RunReported(Dialogs& dialogs, const std::function<void()>& operation);
+void SetReloadOffer(std::function<void()> reload);
 
 // For tests: answers are queued in order; every box shown is recorded.
 class ScriptedDialogs : public Dialogs {

@@ -1,4 +1,5 @@
 #include "printing/abbreviations.h"
+#include "base/files.h"
 
 #include "college/college.h"
 #include "college/current.h"
@@ -155,6 +156,7 @@ void SetAbbreviationField(Session& session, int kind, const std::string& text) {
 }
 
 void SaveAbbreviation(College& m, Session& session, Dialogs& dialogs) {
+    RequireWriter();
     const AbbreviationsState& st = session.Get<AbbreviationsState>();
     const std::string discipline = SelectedAbbreviationDiscipline(m, session);
     if (discipline.empty() || st.groupField.empty() || st.subgroupField.empty()) return;
@@ -164,6 +166,7 @@ void SaveAbbreviation(College& m, Session& session, Dialogs& dialogs) {
 }
 
 void RemoveAbbreviation(College& m, Session& session, Dialogs& dialogs) {
+    RequireWriter();
     const std::string discipline = SelectedAbbreviationDiscipline(m, session);
     if (discipline.empty() || FindPseudonym(m, discipline) == 0) return;
     if (!dialogs.Confirm("Удаление сокращения", "Удалить сокращения названия «" + WithoutMarker(discipline) + "»?"))

@@ -1,6 +1,8 @@
 #include "shell/catalog.h"
+#include "base/files.h"
 
 bool SwitchCatalog(const College& model, const Session& session, Dialogs& dialogs, int catalog) {
+    RequireWriter();
     if (catalog < 1 || catalog > 4 || catalog == model.config.currentCatalog) return false;
     const std::string restart = " Если ДА, то нажмите OK, а затем вновь запустите программу \"Урокосет\"";
     std::string caption, question;

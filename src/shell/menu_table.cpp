@@ -26,6 +26,7 @@ const std::vector<MenuItem> kItems = {
     {"Файл", "", "", S::kNone, C::ShowScreen, false},
     {"Файл", "Выход", "Ctrl+F12;Ctrl+Q", S::kNone, C::Exit, false},
 
+
     {"Вид", "Главное меню", "F1", S::kMainMenu, C::MainMenu, false},
     {"Вид", "", "", S::kNone, C::ShowScreen, false},
     {"Вид", "Преподаватели", "F2", S::kDepartment, C::ShowScreen, false},
@@ -146,6 +147,8 @@ const std::vector<MenuItem> kItems = {
     {"Правка", "История изменений...", "", S::kHistory, C::ShowScreen, false},
     {"Правка", "", "", S::kNone, C::ShowScreen, false},
     {"Правка", "Проверка расписания", "Ctrl+K", S::kCheck, C::ShowScreen, false},
+    {"Правка", "", "", S::kNone, C::ShowScreen, false},
+    {"Правка", "Обновить", "Ctrl+R", S::kNone, C::Reload, false},
 
     {"", "Главное Меню", "", S::kMainMenu, C::MainMenu, false},
 

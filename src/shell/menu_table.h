@@ -17,6 +17,7 @@ enum class MenuCommand {
     Catalog1, Catalog2, Catalog3, Catalog4,
     OpenSemester,  // another semester folder, chosen in a folder dialog
     Exit,
+    Reload,  // "Правка" - "Обновить": every file read again
     NowPresent, NowLesson,  // screen 5 in mode "Сейчас" / "Урок..."
     ExtractPrompt,          // AskExtractGroup()
     SpecialisationEditing,  // screen 51 in editing mode

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "base/files.h"
+#include "base/journal.h"
+#include "base/seen_files.h"
 #include "base/text_reader.h"
 #include "printing/sheets.h"
-#include "base/journal.h"
 #include "store/departments.h"
 #include "store/groups.h"
 #include "store/rooms.h"
@@ -19,6 +21,7 @@
 #include "absences/absent_groups.h"
 #include "timetable/bells.h"
 #include "store/written_work.h"
+#include "shell/writer_lock.h"
 
 std::string StartupTitle(const College& model) { return model.config.titlePrefix + " : Урокосет"; }
 
@@ -113,11 +116,17 @@ void RunStartup(College& model, Session& session, const std::string& workFolder,
     StopJournal();  // the start-up's own writes (files made when missing) are no changes to undo
     window.PlaceWindow();
     ReadConfigChain(model.config, workFolder);
-    // A change a crash cut short is made whole before anything of it is read.
-    const std::vector<std::string> recovered = RecoverUnfinishedChanges(ProgramFolder(model.config));
     window.ShowCatalogCaptions(model);
     ReadCatalogConfig(model.config);
-    RemoveLeftovers(model.config);
+    window.ClaimSemester(model);
+    // A change a crash cut short is made whole before anything of it is read: by the
+    // writer, or by anyone while nobody writes (its process ended with the change).
+    std::vector<std::string> recovered;
+    if (!LookingOnly() || !SemesterWrittenElsewhere())
+        recovered = RecoverUnfinishedChanges(ProgramFolder(model.config));
+    // Temporaries of a program that writes now are its own, on another workstation too.
+    if (!SemesterWrittenElsewhere()) RemoveLeftovers(model.config);
+    const LookingStartup startupWrites;  // a program that only looks keeps them in memory
     LoadSharedLists(model);
     SetInitialModes(model, session, clock);
     window.SetInitialMenuState(model, session);
@@ -133,13 +142,37 @@ void RunStartup(College& model, Session& session, const std::string& workFolder,
     }
     window.LayOutScreens();
     const AppConfig& c = model.config;
-    PruneHistory(ProgramFolder(c), std::chrono::duration_cast<std::chrono::seconds>(
-                                        std::chrono::system_clock::now().time_since_epoch())
-                                        .count());
+    if (!LookingOnly())
+        PruneHistory(ProgramFolder(c), std::chrono::duration_cast<std::chrono::seconds>(
+                                           std::chrono::system_clock::now().time_since_epoch())
+                                           .count());
     StartJournal(ProgramFolder(c), {c.dataFolder, c.listsFolder});
     model.loaded = true;
     window.ShowMainMenu();
     if (!recovered.empty()) window.ReportRecoveredChanges(recovered);
+}
+
+void ReloadSemester(College& model, Session& session, const Clock& clock) {
+    auto fresh = std::make_unique<College>();
+    Session scratch;
+    RereadingFiles rereading;
+    try {
+        RunStartup(*fresh, scratch, model.config.workFolder, clock);
+    } catch (...) {
+        // The model stays as it was, and so does the journal of its changes.
+        const AppConfig& c = model.config;
+        StartJournal(ProgramFolder(c), {c.dataFolder, c.listsFolder});
+        throw;
+    }
+    model = std::move(*fresh);
+    rereading.Done();
+    Selection& sel = session.sel;
+    auto keep = [](int& position, int size) { position = std::clamp(position, 1, std::max(1, size)); };
+    keep(sel.department, model.departments.size());
+    keep(sel.teacher, model.departments.valid(sel.department) ? model.departments[sel.department].teachers.size() : 0);
+    keep(sel.group, model.groups.size());
+    keep(sel.room, model.rooms.size());
+    keep(sel.specialisation, model.specialisations.size());
 }
 
 void RunStartup(College& model, Session& session, const std::string& workFolder, const Clock& clock) {

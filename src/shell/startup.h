@@ -15,6 +15,9 @@ public:
     virtual ~StartupWindow() = default;
     virtual void PlaceWindow() {}                        // step 1
     virtual void ShowCatalogCaptions(const College&) {}  // step 3
+    // Once the folders are known: the writer's lock, or looking only (writer_lock.h).
+    // Without a claim nothing is guarded.
+    virtual void ClaimSemester(const College&) {}
     virtual void SetInitialMenuState(const College&, const Session&) {}  // step 6
     virtual void SetTitle(const std::string&) {}         // step 8
     // Step 9.8: the extracts' normalisation would replace teachers in many lines
@@ -32,6 +35,11 @@ public:
 // numbers) and the rest is abandoned; `model.loaded` is set only at the end.
 void RunStartup(College& model, Session& session, const std::string& workFolder, const Clock& clock, StartupWindow& window);
 void RunStartup(College& model, Session& session, const std::string& workFolder, const Clock& clock);
+
+// "Обновить": reads every file of the semester again, as start-up does, into
+// `model`; the selections stay where the new tables still have them. A failure
+// leaves the model as it was.
+void ReloadSemester(College& model, Session& session, const Clock& clock);
 
 // The title set by step 8.
 std::string StartupTitle(const College& model);

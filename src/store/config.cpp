@@ -91,4 +91,8 @@ void WriteCurrentCatalog(const AppConfig& config, int catalog) {
     w.Save(config.settingsFolder + "cur.ini");
 }
 
-std::string ProgramFolder(const AppConfig& config) { return config.rootFolder + ".urokoset/"; }
+std::string ProgramFolder(const AppConfig& config) {
+    std::string root = config.rootFolder;
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root + ".urokoset/";
+}

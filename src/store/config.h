@@ -44,7 +44,8 @@ void ReadConfigChain(AppConfig& config, const std::string& workFolder);
 void ReadCatalogConfig(AppConfig& config);
 
 // The program's own hidden folder ".urokoset" in the root folder, shared by every
-// workstation of the office: the change journal and the history. A prefix ending in "/".
+// workstation that opens this college: the writer's lock, the change journal and
+// the history. A prefix ending in "/".
 std::string ProgramFolder(const AppConfig& config);
 
 // The catalog switch writes the chosen number to "cur.ini".

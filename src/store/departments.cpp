@@ -350,12 +350,14 @@ bool EnterNewTeacher(StoreData& model, Dialogs& dialogs, int di, const char* cap
 }  // namespace
 
 bool AddTeacher(StoreData& model, Dialogs& dialogs, int d) {
+    RequireWriter();
     int position = model.departments[d].teachers.size() + 1;
     return EnterNewTeacher(model, dialogs, d, "Добавление нового преподавателя в конец списка кафедры",
                            "Добавляем в конец списка нового преподавателя?", position);
 }
 
 bool InsertTeacher(StoreData& model, Dialogs& dialogs, int d, int position) {
+    RequireWriter();
     int size = model.departments[d].teachers.size();
     if (position < 1 || position > size) position = size + 1;
     return EnterNewTeacher(model, dialogs, d, "Вставка нового преподавателя в список кафедры",
@@ -363,6 +365,7 @@ bool InsertTeacher(StoreData& model, Dialogs& dialogs, int d, int position) {
 }
 
 bool RemoveTeacher(StoreData& model, Dialogs& dialogs, int di, int position, const TeacherReferences& references) {
+    RequireWriter();
     if (!dialogs.Confirm("Исключение преподавателя из списка кафедры", "Исключаем из списка преподавателя?")) return false;
     Department& d = model.departments[di];
     if (d.teachers.size() == 1 || !d.teachers.valid(position)) return false;
@@ -396,6 +399,7 @@ namespace {
 
 void EditText(StoreData& model, Dialogs& dialogs, int d, int ti, const char* prompt, std::string Teacher::*field,
               bool dashWhenEmpty) {
+    RequireWriter();
     Teacher& t = model.departments[d].teachers[ti];
     std::string answer = dialogs.Input(t.surname, prompt, t.*field);
     if (!AcceptText(dialogs, answer)) return;
@@ -419,6 +423,7 @@ void EditMobilePhone(StoreData& model, Dialogs& dialogs, int d, int t) {
 }
 
 void EditPracticeHours(StoreData& model, Dialogs& dialogs, int d, int ti) {
+    RequireWriter();
     Teacher& t = model.departments[d].teachers[ti];
     const Teacher before = t;
     t.practiceHoursBudget =

@@ -226,6 +226,7 @@ int GroupPosition(const StoreData& model, const std::string& number) {
 // ---------------------------------------------------------------- edits
 
 bool EditDivisionCell(StoreData& model, Dialogs& dialogs, int division, int course, int cell, int field) {
+    RequireWriter();
     DivisionCell& c = model.divisions[division].courses[course][cell];
     int position = GroupPosition(model, c.group);
     if (position == 0) return false;
@@ -286,6 +287,7 @@ bool EditDivisionCell(StoreData& model, Dialogs& dialogs, int division, int cour
 }
 
 bool EditSheetCell(StoreData& model, Dialogs& dialogs, int sheet, int column) {
+    RequireWriter();
     TimetableSheet& s = model.sheets[sheet];
     std::string answer = dialogs.Input("Изменение листа расписания", "Номер группы?", s.groups[column]);
     if (!AcceptText(dialogs, answer)) return false;

@@ -1,4 +1,5 @@
 #include "store/pseudonyms.h"
+#include "base/files.h"
 
 #include <algorithm>
 #include <vector>
@@ -85,6 +86,7 @@ std::string PrintForm(const StoreData& model, const std::string& discipline, int
 
 bool SavePseudonym(StoreData& model, const std::string& discipline, const std::string& groupForm,
                    const std::string& subgroupForm) {
+    RequireWriter();
     if (groupForm.empty() || subgroupForm.empty()) return true;
     const std::string name = WithoutMarker(discipline);
     int p = FindPseudonym(model, name);
@@ -110,6 +112,7 @@ bool SavePseudonym(StoreData& model, const std::string& discipline, const std::s
 }
 
 bool RemovePseudonym(StoreData& model, const std::string& discipline) {
+    RequireWriter();
     const int p = FindPseudonym(model, discipline);
     if (p == 0) return false;
     auto before = model.pseudonyms;

@@ -212,6 +212,7 @@ std::vector<std::string> CheckSemester(const TimetableData& model) {
 }
 
 std::vector<std::string> RepairOccupancy(TimetableData& model) {
+    RequireWriter();
     std::vector<std::string> changes;
     const ExpectedMap expected = ExpectedLessons(model);
     struct Changed {

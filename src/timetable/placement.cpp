@@ -53,14 +53,17 @@ void Change(TimetableData& model, const LessonPlace& place, const LessonEntry& e
 }  // namespace
 
 void PlaceLesson(TimetableData& model, const LessonPlace& place, const LessonEntry& entry, TeacherPosition teacher) {
+    RequireWriter();
     Change(model, place, entry, teacher, Occupancy::Lesson);
 }
 
 void RemoveLesson(TimetableData& model, const LessonPlace& place, TeacherPosition teacher) {
+    RequireWriter();
     Change(model, place, LessonEntry{}, teacher, Occupancy::Free);
 }
 
 TeacherPosition ClearLessons(TimetableData& model, int group, int fromDay, int toDay, std::initializer_list<int> parts) {
+    RequireWriter();
     GroupTimetable& timetable = model.timetables[group];
     const GroupTimetable timetableBefore = timetable;
     struct Freed {
@@ -99,6 +102,7 @@ TeacherPosition ClearLessons(TimetableData& model, int group, int fromDay, int t
 }
 
 void MarkTeacherLesson(TimetableData& model, TeacherPosition teacher, int day, int lesson, Occupancy code) {
+    RequireWriter();
     Teacher* t = TeacherAt(model, teacher);
     if (!t) return;
     const std::string before = t->occupancy[day];

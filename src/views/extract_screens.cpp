@@ -1,4 +1,5 @@
 #include "views/extract_screens.h"
+#include "base/files.h"
 
 #include "college/college.h"
 #include "college/current.h"
@@ -370,6 +371,7 @@ void ChooseExtractEditorGroup(College& m, Session& session, int row) {
 }
 
 void RunExtractEditorButton(College& m, Session& session, Dialogs& dialogs, ExtractEditButton button) {
+    RequireWriter();
     const int group = session.sel.group;
     int line = ExtractEditorLine(m, session);
     ExtractEditorState& st = session.Get<ExtractEditorState>();

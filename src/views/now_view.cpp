@@ -353,6 +353,7 @@ void DeselectNowRoom(Session& s) {
 }
 
 bool AskDutyGroup(College& m, Dialogs& dialogs) {
+    RequireWriter();
     const std::string current = GroupNumberAt(m, m.dutyGroup);
     const std::string answer = dialogs.Input("Смена дежурной группы", "Введите номер дежурной группы", current);
     const int group = answer.empty() ? 0 : GroupPosition(m, answer);
@@ -363,6 +364,7 @@ bool AskDutyGroup(College& m, Dialogs& dialogs) {
 }
 
 bool AskStatePracticeGroup(College& m, Session& s, Dialogs& dialogs, int slot) {
+    RequireWriter();
     if (slot < 1 || slot > 6) return false;
     const std::string answer = dialogs.Input("Госпрактика", "Группа на госпрактике?", StatePracticeText(m, slot));
     const int group = answer.empty() ? 0 : GroupPosition(m, answer);

@@ -1,4 +1,5 @@
 #include "views/week_views.h"
+#include "base/files.h"
 
 #include "platform/dialogs.h"
 #include "college/college.h"
@@ -141,6 +142,7 @@ std::string SwitchButtonHint(WeekView view) {
 }
 
 bool EditRoomNote(College& model, Session& session, Dialogs& dialogs, int day, int lesson, int column) {
+    RequireWriter();
     if (!model.rooms.valid(session.sel.room) || day < 1 || day > kDays || lesson < 1 || lesson > kLessons) return false;
     Room& room = model.rooms[session.sel.room];
     std::string& note1 = room.notes.note1[day][lesson];

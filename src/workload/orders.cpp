@@ -1,4 +1,5 @@
 #include "workload/orders.h"
+#include "base/files.h"
 
 #include <algorithm>
 
@@ -68,6 +69,7 @@ const OrdersList& CurrentList(const College& m, const Session& s) {
 // Changes the current list and writes it; a failed write puts the list back.
 template <class Change>
 bool ChangeList(College& m, const Session& s, Change change) {
+    RequireWriter();
     OrdersList& list = CurrentList(m, s);
     const OrdersList before = list;
     if (!change(list)) return false;
@@ -173,6 +175,7 @@ ScreenView OrdersView(const College& m, const Session& s) {
 bool EditOrdersHours(College& m, Session& s, Dialogs& dialogs, int row, int column) {
     if (column != 2 && column != 3) return false;
     if (row < 1 || row > CurrentList(m, s).entries.size()) return false;
+    RequireWriter();
     OrdersEntry& e = CurrentList(m, s).entries[row];
     double& value = column == 2 ? e.teachingHours : e.concertHours;
     const std::string answer = column == 2 ? dialogs.Input("Изменение нагрузки", "Новая нагрузка?", FormatReal2(value))
@@ -191,6 +194,7 @@ bool EditOrdersHours(College& m, Session& s, Dialogs& dialogs, int row, int colu
 }
 
 bool AddOrdersEntry(College& m, Session& s, Dialogs& dialogs, bool insert, int row) {
+    RequireWriter();
     OrdersList& list = CurrentList(m, s);
     if (list.entries.size() >= kMaxOrdersEntries) return false;
     const std::optional<OrdersEntry> entry = AskEntry(dialogs, insert ? "Вставка в список" : "Добавление в конец списка");
@@ -205,6 +209,7 @@ bool AddOrdersEntry(College& m, Session& s, Dialogs& dialogs, bool insert, int r
 }
 
 bool RemoveOrdersEntry(College& m, Session& s, Dialogs& dialogs, int row) {
+    RequireWriter();
     if (!dialogs.Confirm("Исключение из списка", "Исключить из списка?")) return false;
     return ChangeList(m, s, [&](OrdersList& l) {
         if (l.entries.size() < 2 || row < 1 || row > l.entries.size()) return false;

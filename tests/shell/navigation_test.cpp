@@ -430,7 +430,7 @@ TEST(MenuTable, ShortcutsAreUniqueAndScreensExist) {
     const std::set<std::string> expected = {"Ctrl+F12", "F1",       "F2",       "F3",      "F4",      "F5",
                                             "F6",       "F7",       "F8",       "F9",      "F10",     "F11",
                                             "F12",      "Shift+F2", "Shift+F3", "Shift+F4", "Ctrl+F3", "Ctrl+F4",
-                                            "Shift+Ctrl+F4", "Ctrl+Q", "Ctrl+O", "Ctrl+K", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z"};
+                                            "Shift+Ctrl+F4", "Ctrl+Q", "Ctrl+O", "Ctrl+K", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+R"};
     EXPECT_EQ(shortcuts, expected);
 }
 

@@ -9,12 +9,15 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 
 #include "platform/qt/qt_dialogs.h"
 #include "shell/catalog.h"
 #include "shell/display.h"
 #include "shell/prompts.h"
 #include "shell/ui/hints.h"
+#include "base/files.h"
+#include "shell/writer_lock.h"
 
 MainWindow::MainWindow(College& college, Session& session, Dialogs& dialogs, const Clock& clock)
     : app_{college, session, dialogs, clock, this} {
@@ -34,6 +37,12 @@ MainWindow::MainWindow(College& college, Session& session, Dialogs& dialogs, con
     AddOwnCommands();
     UpdateMenus();
 }
+
+MainWindow::~MainWindow() {
+    SetReloadOffer(nullptr);
+    ReleaseSemester();
+}
+
 
 namespace {
 
@@ -96,6 +105,7 @@ void MainWindow::AddOwnCommands() {
         AddCommand(static_cast<C>(static_cast<int>(C::Catalog1) + n - 1), [this, n] { ChooseCatalog(n); });
     AddCommand(C::Exit, [this] { Exit(); });
     AddCommand(C::About, [this] { About(); });
+    AddCommand(C::Reload, [this] { Reload(); });
     AddCommand(C::MainMenu, [this] { ::ShowMainMenu(*this); });
     AddCommand(C::ExtractPrompt, [this] { AskExtractGroup(app_.college, app_.session, app_.dialogs, *this); });
     AddCommand(C::Hints, [this] {
@@ -210,6 +220,31 @@ QMenu* MainWindow::menuFor(const std::string& path) const {
 
 void MainWindow::ChooseCatalog(int n) {
     if (SwitchCatalog(app_.college, app_.session, app_.dialogs, n)) close();
+}
+
+void MainWindow::ClaimSemester(const College& college) {
+    ClaimForWindow(college.config, [this](const std::string& question) {
+        return app_.dialogs.Confirm("Семестр занят", question);
+    });
+    // A change refused over a file another program changed offers this; run
+    // once the refused operation has unwound.
+    SetReloadOffer([this] { QTimer::singleShot(0, this, [this] { Guarded([this] { Reload(); }); }); });
+}
+
+// Reads the files again; a window that only looks first tries to become the
+// writer, since the other program may have ended.
+void MainWindow::Reload() {
+    if (!app_.college.loaded) return;
+    if (LookingOnly()) RetryWriterLock(app_.college.config);
+    ReloadSemester(app_.college, app_.session, app_.clock);
+    ResetScreens(app_.college, app_.session);
+    // The screen shown, from the new model; one that no longer opens (nobody
+    // absent any more) gives way to the main menu.
+    if (ScreenCanOpen(app_.college, app_.session, app_.session.sel.screen))
+        ShowScreen(app_.session.sel.screen);
+    else
+        ::ShowMainMenu(*this);
+    UpdateMenus();
 }
 
 void MainWindow::Exit() {

@@ -18,6 +18,7 @@ class MainWindow : public QMainWindow, public StartupWindow, public ScreenSwitch
     Q_OBJECT
 public:
     MainWindow(College& college, Session& session, Dialogs& dialogs, const Clock& clock);
+    ~MainWindow() override;  // frees the writer's lock
 
     // Runs the start-up sequence; on failure the error box shows the message and
     // the file, and false is returned (the program then closes).
@@ -37,6 +38,7 @@ public:
     // StartupWindow
     void PlaceWindow() override;
     void ShowCatalogCaptions(const College& college) override;
+    void ClaimSemester(const College& college) override;
     void SetInitialMenuState(const College& college, const Session& session) override;
     void SetTitle(const std::string& title) override;
     bool AcceptTeacherReplacements(const std::string& question) override;
@@ -86,6 +88,7 @@ private:
     void BuildMenuBar();
     void AddOwnCommands();
     void ChooseCatalog(int n);
+    void Reload();
     void Exit();
     void Guarded(const std::function<void()>& f);
 
