@@ -23,11 +23,12 @@ TEST(CheckScreen, ListsWhatCheckFindsOpensWhereItIsMendedAndRepairsTheCodes) {
     DemoWindow w;
     College& m = *w.model;
     Session& session = w.session;
-    QAction* item = w.window->actionForScreen(ScreenId::kCheck);
+    ASSERT_NE(w.window->menuFor("Правка"), nullptr);
+    QAction* item = nullptr;
+    for (QAction* a : w.window->menuFor("Правка")->actions())
+        if (a->text() == "Проверка расписания") item = a;
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+K"));
-    ASSERT_NE(w.window->menuFor("Правка"), nullptr);
-    EXPECT_TRUE(w.window->menuFor("Правка")->actions().contains(item));
     item->trigger();
     auto* screen = dynamic_cast<CheckListScreen*>(w.window->ScreenFor(ScreenId::kCheck));
     ASSERT_NE(screen, nullptr);
