@@ -228,7 +228,7 @@ TEST(Companion, ADepartmentListThatWouldLoseTeachersStopsTheStart) {
     ASSERT_GE(list.size(), 6u);
     WriteLines(folder + list[5] + ".kaf", {});
     const CliRun r = Cli(demo.Dir() + "summary");
-    EXPECT_EQ(r.out, "Файл пуст\n" + folder + list[5] + ".kaf\n(файл указан в строке 6 файла " + folder +
+    EXPECT_EQ(r.out, "urokoset-cli: Файл пуст\n" + folder + list[5] + ".kaf\n(файл указан в строке 6 файла " + folder +
                          "kafedry.set)\n");
 
     // So is a specialisation's file, with its line of "spec.set".
