@@ -313,6 +313,20 @@ int Print(College& model, Session& session, std::vector<std::string> args, int a
     return 0;
 }
 
+bool gTakeLock = false;  // --take-lock
+
+// A writing command while another program holds the writer's lock.
+struct LockRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The commands that change the semester's files.
+bool Writes(const std::vector<std::string>& args) {
+    const std::string& c = args[0];
+    return c == "compose" || c == "presence" || c == "undo" || c == "redo" ||
+           (c == "check" && args.size() == 2 && args[1] == "--repair");
+}
+
 // The start-up without a window: the replacement of many teachers in the extracts
 // goes on only when the command line accepts it.
 struct CompanionStartup : StartupWindow {
@@ -321,23 +335,20 @@ struct CompanionStartup : StartupWindow {
         refused = !accept;
         return accept;
     }
-    // The companion looks at the semester; a writing command takes the writer's lock
-    // after the start-up (TakeLock).
-    void ClaimSemester(const College& college) override { LookAtSemester(college.config); }
+    // A writing command takes the writer's lock before the start-up reads anything, so
+    // that what the start-up writes (files made when missing, extracts put in their
+    // normal form) is written; any other command only looks and writes nothing.
+    bool writes = false;
+    void ClaimSemester(const College& college) override {
+        if (!writes) return LookAtSemester(college.config);
+        const std::string refusal = TakeLockForCommand(college.config, gTakeLock);
+        if (!refusal.empty()) throw LockRefused(refusal);
+    }
     // A change that a kill cut short, completed or rolled back by the start-up.
     void ReportRecoveredChanges(const std::vector<std::string>& messages) override {
         for (const std::string& m : messages) std::cerr << "urokoset-cli: " << m << "\n";
     }
 };
-
-// Every command that writes takes the writer's lock first; while another program
-// holds it the command says who and writes nothing.
-bool gTakeLock = false;  // --take-lock
-bool TakeLock(const College& model) {
-    const std::string refusal = TakeLockForCommand(model.config, gTakeLock);
-    if (!refusal.empty()) Fail(refusal);
-    return refusal.empty();
-}
 
 bool KnownCommand(const std::string& command) {
     for (const char* known : {"summary", "now", "week", "show", "report", "print", "presence", "extract", "compose", "check",
@@ -369,16 +380,15 @@ int Run(College& model, Session& session, const Clock& clock, const std::vector<
     if (command == "publish") return PublishCommand(model, clock, args, std::cout, std::cerr);
     if ((command == "history" && args.size() == 1) || (command == "undo" && args.size() <= 2) ||
         (command == "redo" && args.size() == 1))
-        return command != "history" && !TakeLock(model) ? 1 : History(model, clock, args);
+        return History(model, clock, args);
     if (command == "presence" && args.size() == 3 && (args[2] == "present" || args[2] == "absent"))
-        return TakeLock(model) ? Presence(model, args[1], args[2] == "present") : 1;
+        return Presence(model, args[1], args[2] == "present");
     if (command == "extract" && args.size() == 2) {
         if (GroupPosition(model, args[1]) == 0) return Fail("extract: нет группы \"" + args[1] + "\"");
         return Show(model, session, clock, {"show", "6", "--group", args[1]});
     }
-    if (command == "compose" && args.size() == 2) return TakeLock(model) ? Compose(model, session, args[1]) : 1;
+    if (command == "compose" && args.size() == 2) return Compose(model, session, args[1]);
     if (command == "check" && (args.size() == 1 || (args.size() == 2 && args[1] == "--repair"))) {
-        if (args.size() == 2 && !TakeLock(model)) return 1;
         if (args.size() == 2)
             for (const std::string& line : RepairOccupancy(model)) std::cout << "исправлено: " << line << "\n";
         const std::vector<std::string> found = CheckSemester(model);
@@ -438,6 +448,7 @@ int Main(int argc, char** argv) {
     auto model = std::make_unique<College>();
     Session session;
     try {
+        startup.writes = Writes(args);
         RunStartup(*model, session, folder, *clock, startup);
     } catch (const FileError& e) {
         if (startup.refused)

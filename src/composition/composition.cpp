@@ -341,7 +341,7 @@ void MoveLessonTo(College& m, Session& session, int fromDay, int fromLesson, int
     Teacher* t = teacher ? &m.departments[teacher.department].teachers[teacher.teacher] : nullptr;
     const auto occupancyBefore = t ? t->occupancy : decltype(t->occupancy){};
     try {
-        FileBatch batch;
+        FileBatch batch(MoveText(m, {g, fromDay, fromLesson, part}, day, lesson, moved));
         RemoveLesson(m, {g, fromDay, fromLesson, part}, teacher);
         PlaceLesson(m, {g, day, lesson, part}, LessonEntry{moved.discipline, moved.teacher, newRoom}, teacher);
         batch.Commit();

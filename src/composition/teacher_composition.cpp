@@ -388,7 +388,7 @@ std::string MoveTeacherLesson(College& model, Session& session, int fromDay, int
     const GroupTimetable timetableBefore = model.timetables[from.group];
     const auto occupancyBefore = teacher->occupancy;
     try {
-        FileBatch batch;
+        FileBatch batch(MoveText(model, {from.group, fromDay, fromLesson, from.part}, day, lesson, moved));
         RemoveLesson(model, {from.group, fromDay, fromLesson, from.part}, at);
         PlaceLesson(model, {from.group, day, lesson, from.part}, LessonEntry{moved.discipline, moved.teacher, newRoom}, at);
         batch.Commit();

@@ -243,7 +243,7 @@ std::vector<std::string> RepairOccupancy(TimetableData& model) {
     if (changed.empty()) return changes;
     // Every week is written, or none and the codes are as they were.
     try {
-        FileBatch batch;
+        FileBatch batch("Коды занятости исправлены по расписаниям");
         for (const Changed& c : changed) SaveOccupancy(model, c.at.department, c.at.teacher);
         batch.Commit();
     } catch (...) {

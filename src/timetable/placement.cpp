@@ -16,12 +16,16 @@ Teacher* TeacherAt(TimetableData& model, TeacherPosition p) {
 }
 
 // The history's line of a lesson: "Урок: гр. 201, Пн 2 — Сольфеджио, Иванова".
+std::string DayText(int day) {
+    std::string text = kShortDayNames[day];
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 std::string LessonText(const TimetableData& model, const char* what, const LessonPlace& place, const LessonEntry& e) {
-    std::string day = kShortDayNames[place.day];
-    if (!day.empty() && day.back() == '.') day.pop_back();
     std::string text = std::string(what) + ": гр. " + model.groups[place.group].number;
     if (place.part != 1) text += " (подгр. " + std::to_string(place.part - 1) + ")";
-    text += ", " + day + " " + std::to_string(place.lesson) + " — " + e.discipline;
+    text += ", " + DayText(place.day) + " " + std::to_string(place.lesson) + " — " + e.discipline;
     if (!e.teacher.empty() && e.teacher != "-") text += ", " + e.teacher;
     return text;
 }
@@ -132,4 +136,13 @@ std::string KeptRoomFreeAt(const TimetableData& model, const std::string& surnam
         if (model.roomOccupancy.at(r, day, lesson) == 0) room = model.rooms[r].number;
     }
     return room;
+}
+
+std::string MoveText(const TimetableData& model, const LessonPlace& from, int toDay, int toLesson, const LessonEntry& e) {
+    std::string text = "Перенос урока: гр. " + model.groups[from.group].number;
+    if (from.part != 1) text += " (подгр. " + std::to_string(from.part - 1) + ")";
+    text += ", " + DayText(from.day) + " " + std::to_string(from.lesson) + " → " + DayText(toDay) + " " +
+            std::to_string(toLesson) + " — " + e.discipline;
+    if (!e.teacher.empty() && e.teacher != "-") text += ", " + e.teacher;
+    return text;
 }

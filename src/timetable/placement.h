@@ -31,6 +31,10 @@ void PlaceLesson(TimetableData& model, const LessonPlace& place, const LessonEnt
 // files are written, with the same undo on failure as PlaceLesson.
 void RemoveLesson(TimetableData& model, const LessonPlace& place, TeacherPosition teacher);
 
+// How the history names a lesson moved from `from` to the lesson `toDay`, `toLesson`
+// ("Перенос урока: гр. 201, Пн 2 → Вт 3 — Сольфеджио, Иванова").
+std::string MoveText(const TimetableData& model, const LessonPlace& from, int toDay, int toLesson, const LessonEntry& e);
+
 // Empties every entry of the given parts on days `fromDay`..`toDay` of the group,
 // freeing each entry's teacher found by surname; the ".ras" and each freed
 // teacher's ".zan" are written together, with the same undo on failure. Returns the last teacher found (none when no

@@ -275,8 +275,12 @@ TEST(Companion, ManyTeachersReplacedInExtractsNeedTheOption) {
     EXPECT_NE(refused.out.find("--accept-teacher-changes"), std::string::npos) << refused.out;
     EXPECT_EQ(Extracts(demo.dir.path()), before);
 
-    const CliRun accepted = Cli(demo.Dir() + "--accept-teacher-changes summary");
-    EXPECT_EQ(accepted.code, 0) << accepted.out;
+    // A command that only looks writes nothing, accepted or not; a writing one writes
+    // what its start-up mends.
+    EXPECT_EQ(Cli(demo.Dir() + "--accept-teacher-changes summary").code, 0);
+    EXPECT_EQ(Extracts(demo.dir.path()), before);
+    const CliRun accepted = Cli(demo.Dir() + "--accept-teacher-changes check --repair");
+    EXPECT_NE(accepted.code, 2) << accepted.out;
     int unknown = 0;
     for (const auto& [name, bytes] : Extracts(demo.dir.path())) {
         const std::vector<std::string> lines = ReadLines(folder + name);

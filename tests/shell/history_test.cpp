@@ -9,6 +9,7 @@
 #include "base/journal.h"
 #include "common/fixtures.h"
 #include "composition/auto_composition.h"
+#include "composition/composition.h"
 #include "demo/demo.h"
 #include "extracts/extract_edit.h"
 #include "platform/dialogs.h"
@@ -127,6 +128,52 @@ TEST(History, UndoAndRedoOfEveryKindOfChangeAlsoAfterARestart) {
     EXPECT_EQ(UndoAndReload(demo.m(), kClock, 1), "");
     demo.Place();
     EXPECT_EQ(RedoAndReload(demo.m(), kClock), "Нечего возвращать");
+}
+
+// A lesson dragged to another lesson and the repair of the occupancy codes write
+// several files each: one change of the history each, which one undo takes back.
+TEST(History, AMoveAndARepairOfCodesAreOneChangeEach) {
+    Demo demo;
+    const GroupTimetable before = demo.m().timetables[1];
+    demo.Place();
+    int day = 0, lesson = 0;
+    for (int d = 1; d <= 6 && !day; ++d)
+        for (int l = 1; l <= 14 && !day; ++l)
+            if (before.at(d, l).group.empty() && !demo.m().timetables[1].at(d, l).group.empty()) day = d, lesson = l;
+    ASSERT_NE(day, 0);
+    const Files placed = Snapshot(demo.dir.path());
+    demo.session.sel.group = 1;
+    int toDay = 0, toLesson = 0;
+    for (int d = 1; d <= 6 && !toDay; ++d)
+        for (int l = 1; l <= 14 && !toDay; ++l)
+            if ((d != day || l != lesson) && demo.m().timetables[1].at(d, l).group.empty() &&
+                demo.m().timetables[1].at(d, l).sub1.empty() && demo.m().timetables[1].at(d, l).sub2.empty() &&
+                DropRefusal(demo.m(), demo.session, day, lesson, kPartGroup, d, l).empty())
+                toDay = d, toLesson = l;
+    ASSERT_NE(toDay, 0);
+    MoveLessonTo(demo.m(), demo.session, day, lesson, kPartGroup, toDay, toLesson);
+    std::vector<HistoryChange> history = ReadHistory();
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_TRUE(history[0].description.starts_with("Перенос урока: гр. " + demo.m().groups[1].number + ", "))
+        << history[0].description;
+    EXPECT_EQ(history[0].files.size(), 2u);  // the ".ras" and the ".zan", once each
+    EXPECT_EQ(UndoAndReload(demo.m(), kClock, 1), "");
+    EXPECT_EQ(Snapshot(demo.dir.path()), placed);
+
+    // A code "3" without its lesson, written on its own; the repair mends it as one change.
+    Teacher& teacher = demo.m().departments[1].teachers[1];
+    int free = 0;
+    for (int l = 1; l <= 14 && !free; ++l)
+        if (teacher.occupancy[6][l - 1] == '0') free = l;
+    ASSERT_NE(free, 0);
+    teacher.occupancy[6][free - 1] = '3';
+    SaveOccupancy(demo.m(), 1, 1);
+    const Files wrong = Snapshot(demo.dir.path());
+    ASSERT_FALSE(RepairOccupancy(demo.m()).empty());
+    history = ReadHistory();
+    EXPECT_EQ(history[0].description, "Коды занятости исправлены по расписаниям");
+    EXPECT_EQ(UndoAndReload(demo.m(), kClock, 1), "");
+    EXPECT_EQ(Snapshot(demo.dir.path()), wrong);
 }
 
 TEST(History, AnUndoOverAFileChangedSinceIsRefusedAndWritesNothing) {
