@@ -13,6 +13,7 @@
 #include "printing/print_texts.h"
 #include "printing/reports.h"
 #include "printing/sheets.h"
+#include "base/textutil.h"
 #include "timetable/model_fixture.h"
 #include "views/analysis.h"
 #include "workload/tarification.h"
@@ -251,6 +252,46 @@ TEST_F(SecondaryOutputs, DepartmentSheetSecondDayAndItsBells) {
         }
         if (c.day == 6) EXPECT_EQ(canvas.TextsEqual("101-12").size(), 1u);
     }
+}
+
+// Each grid row by what the teacher has: no lines at all, a specialisation row
+// under the budget lines, and nothing of it in the contract grid.
+TEST_F(SecondaryOutputs, TarificationRowsOfTeachersWithAndWithoutLines) {
+    Specialisation sp;
+    sp.division = "Фортепиано";
+    sp.course = 2;
+    sp.hours = 3;
+    sp.variants = 1;
+    for (int h = 1; h <= 3; ++h) sp.cell(1, h).teacher = "Петров";
+    sp.cell(1, 1).lesson = 5;
+    m().specialisations.push_back(sp);
+    using R = std::vector<std::string>;
+    auto row = [&](int which, int r) {
+        R out;
+        const Grid g = TarificationGrid(m(), session, which);
+        for (int c = 0; c < 5; ++c) out.push_back(g.cell(r, c).text);
+        return out;
+    };
+    struct Case {
+        int department, teacher;
+        int budgetRows, contractRows;  // data rows of the grids
+        R budgetLast, contractFirst;
+    } cases[] = {
+        {2, 1, 1, 1, R(5, ""), R(5, "")},  // Сидоров: no lines
+        {1, 2, 2, 1, R{" 2", "", "Специализация - 2 курс Фортепиано", "   3", "  2"}, R(5, "")},  // Петров
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.department * 100 + c.teacher);
+        session.sel.department = c.department;
+        session.sel.teacher = c.teacher;
+        RebuildTarification(m(), session);
+        EXPECT_EQ(TarificationGrid(m(), session, kBudgetGrid).rows, c.budgetRows + 1);
+        EXPECT_EQ(TarificationGrid(m(), session, kContractGrid).rows, c.contractRows + 1);
+        EXPECT_EQ(row(kBudgetGrid, c.budgetRows), c.budgetLast);
+        EXPECT_EQ(row(kContractGrid, 1), c.contractFirst);
+    }
+    EXPECT_EQ(TarificationGrid(m(), session, kBudgetGrid).cell(2, 2).colour, kBlue);
+    EXPECT_EQ(TarificationGrid(m(), session, kBudgetGrid).cell(0, 2).text, "Всего часов (бюджетные группы) - 5");
 }
 
 }  // namespace
