@@ -294,4 +294,41 @@ TEST_F(SecondaryOutputs, TarificationRowsOfTeachersWithAndWithoutLines) {
     EXPECT_EQ(TarificationGrid(m(), session, kBudgetGrid).cell(0, 2).text, "Всего часов (бюджетные группы) - 5");
 }
 
+// The group sheet's lesson numbers: 1 to 12 in every day block, and nothing else
+// in their column.
+TEST_F(SecondaryOutputs, GroupSheetNumbersEveryDayBlock) {
+    RecordingCanvas canvas;
+    DrawGroupSheet(m(), 1, false, false, canvas);
+    std::vector<std::pair<int, std::string>> numbers;
+    for (const Call& k : canvas.calls)
+        if (k.kind == Call::Text && (k.x1 == 33 || k.x1 == 37)) numbers.push_back({k.y1, k.text});
+    std::vector<std::pair<int, std::string>> expected;
+    for (int d = 1; d <= 6; ++d)
+        for (int r = 1; r <= 12; ++r) expected.push_back({30 + 240 * (d - 1) + 20 * (r - 1) + 3, std::to_string(r)});
+    EXPECT_EQ(numbers, expected);
+}
+
+// The general group data: every division's table lists its own groups, the first
+// division's as well as the others.
+TEST_F(SecondaryOutputs, GroupListGivesEveryDivisionItsTable) {
+    m().divisions.push_back(Division{.name = "Фортепиано"});
+    m().divisions.push_back(Division{.name = "Хоровое"});
+    m().groups[2].division = "Хоровое";
+    const CellsWord word = Fill("spisgrup");
+    struct Case {
+        int table;
+        std::string division, group, contract, course;
+    } cases[] = {{1, "Фортепиано", "101", "", "2"}, {2, "Хоровое", "102", "дог.", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.division);
+        EXPECT_EQ(word.At(c.table, 1, 1), c.division);
+        const int row = word.RowWith(c.table, 1, c.group);
+        ASSERT_GT(row, 1);
+        EXPECT_EQ(word.At(c.table, row, 2), c.contract);
+        EXPECT_EQ(word.At(c.table, row, 3), c.course);
+    }
+    EXPECT_EQ(word.RowWith(1, 1, "102"), 0);
+    EXPECT_EQ(word.RowWith(2, 1, "101"), 0);
+}
+
 }  // namespace

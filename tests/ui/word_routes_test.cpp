@@ -102,6 +102,7 @@ struct WordRoutes : ::testing::Test, DemoWindow {
     }
     const Teacher& ThirdOfSecond() const { return model->departments[2].teachers[3]; }
     std::string FullName(const Teacher& t) const { return t.surname + " " + t.nameAndPatronymic; }
+    std::string heading;  // the checked cell of the last document
 };
 
 // One row per trigger: what the operator does, the template and the output it
@@ -114,6 +115,11 @@ struct Route {
     int table, row, column;
     std::function<std::string(WordRoutes&)> cell;
 };
+
+// The heading of the teachers' week sheets: the cell as read when it names the three days.
+std::function<std::string(WordRoutes&)> Days(const std::string& days) {
+    return [days](WordRoutes& t) { return t.heading.find(days) != std::string::npos ? t.heading : "no \"" + days + "\""; };
+}
 
 TEST_F(WordRoutes, EveryWordTriggerFillsItsTemplateIntoItsOutput) {
     const Route routes[] = {
@@ -164,13 +170,13 @@ TEST_F(WordRoutes, EveryWordTriggerFillsItsTemplateIntoItsOutput) {
         {"print menu: СБ", [](WordRoutes& t) { t.PrintMenu("СБ"); }, "allrasp", "all-6.docx", 1, 1, 1,
          [](WordRoutes&) { return std::string("Суббота"); }},
         {"print menu: Преп: ПН - ВТ - СР", [](WordRoutes& t) { t.PrintMenu("Преп: ПН - ВТ - СР"); }, "osnlist1",
-         "rasplev.docx", 0, 0, 0, nullptr},
+         "rasplev.docx", 1, 1, 1, Days("понедельник, вторник, среда")},
         {"print menu: Преп: ЧТ - ПТ - СБ", [](WordRoutes& t) { t.PrintMenu("Преп: ЧТ - ПТ - СБ"); }, "osnlist2",
-         "raspprav.docx", 0, 0, 0, nullptr},
+         "raspprav.docx", 1, 1, 1, Days("четверг, пятница, суббота")},
         {"menu: left sheets of the main timetable", [](WordRoutes& t) { t.Menu(MenuCommand::WordTeacherSheetsLeft); },
-         "osnlist1", "rasplev.docx", 0, 0, 0, nullptr},
+         "osnlist1", "rasplev.docx", 1, 1, 1, Days("понедельник, вторник, среда")},
         {"menu: right sheets of the main timetable", [](WordRoutes& t) { t.Menu(MenuCommand::WordTeacherSheetsRight); },
-         "osnlist2", "raspprav.docx", 0, 0, 0, nullptr},
+         "osnlist2", "raspprav.docx", 1, 1, 1, Days("четверг, пятница, суббота")},
         {"print menu: Общие сведения о группах", [](WordRoutes& t) { t.PrintMenu("Общие сведения о группах"); },
          "spisgrup", "spis.docx", 0, 0, 0, nullptr},
         {"division: Word - Структура отделений",
@@ -249,7 +255,8 @@ TEST_F(WordRoutes, EveryWordTriggerFillsItsTemplateIntoItsOutput) {
         EXPECT_EQ(TemplateOf(opened.paths[0]), r.templateName);
         if (r.cell) {
             const DocxDocument doc(ReadFileBytes(opened.paths[0]), opened.paths[0]);
-            EXPECT_EQ(doc.CellText(r.table, r.row, r.column), r.cell(*this));
+            heading = doc.CellText(r.table, r.row, r.column);
+            EXPECT_EQ(heading, r.cell(*this));
         }
         EXPECT_FALSE(window->busyIndicator()->isVisible());
         if (!dialogs.shown.empty()) ADD_FAILURE() << "a box: " << dialogs.shown.back().text;
