@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <functional>
 
 #include "absences/absent_groups.h"
@@ -85,6 +86,42 @@ TEST_F(CaptionRoutes, EveryCaptionLeadsWhereItSays) {
         SCOPED_TRACE(c.text);
         ClickCaption(c.screen, c.text);
         EXPECT_EQ(c.got(session), c.expected);
+    }
+}
+
+// The extract editor's buttons by their captions; those always enabled open the
+// prompt they name; an answer that stops changes nothing.
+TEST_F(CaptionRoutes, ExtractEditorButtonsByTheirCaptions) {
+    window->ShowScreen(ScreenId::kExtractEdit);
+    QWidget* editor = window->ScreenFor(ScreenId::kExtractEdit);
+    ASSERT_NE(editor, nullptr);
+    for (const char* caption : {"Название дисциплины", "Кол-во часов", "Преподаватель на группу", "1-й Препод.",
+                                "2-й Препод.", "Ликвидация строки"}) {
+        int found = 0;
+        for (QPushButton* b : editor->findChildren<QPushButton*>()) found += b->text().toStdString() == caption;
+        EXPECT_EQ(found, 1) << caption;
+    }
+    struct Prompt {
+        const char *caption, *prompt, *answer;  // an answer that stops the change
+    } prompts[] = {
+        {"Вставка строки", "Добавление строки в конец выписки", "3"},
+        {"Добавление строки", "Добавление строки в конец выписки", "3"},
+        {"Сохранить как...", "Сохранение ЭТОЙ выписки для ДРУГОЙ группы?!!", ""},
+        {"Другая...", "Переход к изменению выписки другой группы", ""},
+    };
+    const int lines = model->extracts[session.sel.group].lines.size();
+    for (const auto& [caption, prompt, answer] : prompts) {
+        SCOPED_TRACE(caption);
+        QPushButton* button = nullptr;
+        for (QPushButton* b : editor->findChildren<QPushButton*>())
+            if (b->text().toStdString() == caption) button = b;
+        ASSERT_NE(button, nullptr);
+        dialogs.Answer(answer);
+        Click(button);
+        QApplication::processEvents();
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().caption, prompt);
+        EXPECT_EQ(model->extracts[session.sel.group].lines.size(), lines);
     }
 }
 
