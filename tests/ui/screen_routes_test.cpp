@@ -184,6 +184,15 @@ TEST_F(ScreenRoutes, EveryTriggerOpensItsScreenWithItsSelection) {
          },
          ScreenId::kWeekGroup, group,
          [](ScreenRoutes& t) { return t.model->groups[t.model->absentTeacherGroups[t.model->absentTeacherGroups.size()]].number; }},
+        {"substitution: a double click in the search by department leads nowhere",
+         [](ScreenRoutes& t) {
+             t.TwoAbsent();
+             auto* s = t.Show<SubstitutionScreen>(ScreenId::kSubstitution);
+             Click(s->modeCaption(2));
+             DoubleClickCell(s->table(), 1, 0);
+         },
+         ScreenId::kSubstitution, [](ScreenRoutes& t) { return N(t.session.Get<SubstitutionState>().mode); },
+         [](ScreenRoutes&) { return N(kByDepartment); }},
         {"substitution: day caption ЧТ",
          [](ScreenRoutes& t) {
              t.TwoAbsent();
