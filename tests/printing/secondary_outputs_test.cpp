@@ -331,4 +331,28 @@ TEST_F(SecondaryOutputs, GroupListGivesEveryDivisionItsTable) {
     EXPECT_EQ(word.RowWith(2, 1, "101"), 0);
 }
 
+// The teachers' week sheets in Word: the left one Monday to Wednesday, the right one
+// Thursday to Saturday, 14 columns a day after the teacher's column.
+TEST_F(SecondaryOutputs, TeachersWeekSheetCells) {
+    Put(1, 2, 3, 1, "Хор", "Иванова");          // Tuesday 3, whole group
+    Put(2, 4, 1, 2, "Сольфеджио", "Иванова");   // Thursday 1, subgroup 1
+    Put(2, 6, 14, 3, "Сольфеджио", "Иванова");  // Saturday 14, subgroup 2
+    m().departments[1].teachers[1].occupancy[3][4] = '1';  // Wednesday 5: practice
+    struct Case {
+        const char* report;
+        int column;
+        std::string text;
+    } cases[] = {
+        {"osnlist1", 2 + 14 + 2, "101"},   {"osnlist1", 2 + 28 + 4, "пр"},  {"osnlist1", 2, ""},
+        {"osnlist2", 2, "102/"},           {"osnlist2", 2 + 28 + 13, "/102"}, {"osnlist2", 2 + 14 + 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.report) + " " + std::to_string(c.column));
+        const CellsWord word = Fill(c.report);
+        const int row = word.RowWith(2, 1, "Иванова А.Б.");
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(word.At(2, row, c.column), c.text);
+    }
+}
+
 }  // namespace
