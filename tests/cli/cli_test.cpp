@@ -345,6 +345,7 @@ TEST(Companion, ShowPrintsEveryGridScreenAndRefusesWhatDoesNotExist) {
         {"--at '2024-09-03 10:00' show 5 --room 101", 0, "Ур.\tВремя\tПер.\t101 - Вт.\n"},
         {"--at '2024-09-03 10:00' show 5 --day 4 --lesson 3", 0, "caption: Уроки : Четверг : Сейчас идёт 2 урок\n"},
         {"--at '2024-09-03 9:17' show 5", 0, "10,40: Перемена между 1 и 2 уроками\n"},
+        {"--at '2024-09-03 10:00' show 5 --lesson 3", 0, "10,40: 3 урок\n"},  // the lesson picker alone
         {"show 5 --mode 3", 1, "urokoset-cli: show: экран 5: нет режима 3"},
         // The lists' " Сейчас" column at a running lesson: a group's room, a room's group
         // and teacher, a specialisation, a group of the specialisation day.
