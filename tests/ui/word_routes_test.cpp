@@ -56,7 +56,10 @@ std::string TemplateOf(const std::string& path) {
 struct OpenedDocuments {
     std::vector<std::string> paths;
     OpenedDocuments() {
-        SetDocumentOpener([this](const std::string& path) { paths.push_back(path); });
+        SetDocumentOpener([this](const std::string& path) {
+            paths.push_back(path);
+            return true;
+        });
     }
     ~OpenedDocuments() { SetDocumentOpener(nullptr); }
 };
