@@ -20,6 +20,13 @@
 
 namespace {
 
+// A division as the divisions file gives it: its groups by number, course by course.
+Division DivisionOf(const std::string& name, std::initializer_list<std::pair<int, std::string>> groups) {
+    Division d{.name = name};
+    for (const auto& [course, number] : groups) d.courses[course].push_back(DivisionCell{.group = number});
+    return d;
+}
+
 using Call = RecordingCanvas::Call;
 
 // The texts a report writes, by (table, row, column); further lines after "\n".
@@ -118,7 +125,7 @@ TEST_F(SecondaryOutputs, ReportCellsBeyondTheHeadline) {
     }
     {
         // The divisions: the contract group marked, the budget group not.
-        m().divisions.push_back(Division{.name = "Фортепиано"});
+        m().divisions.push_back(DivisionOf("Фортепиано", {{2, "101"}, {1, "102"}}));
         m().groups[2].division = "Фортепиано";
         const CellsWord word = Fill("otdel");
         std::string budget, contract;
@@ -311,8 +318,8 @@ TEST_F(SecondaryOutputs, GroupSheetNumbersEveryDayBlock) {
 // The general group data: every division's table lists its own groups, the first
 // division's as well as the others.
 TEST_F(SecondaryOutputs, GroupListGivesEveryDivisionItsTable) {
-    m().divisions.push_back(Division{.name = "Фортепиано"});
-    m().divisions.push_back(Division{.name = "Хоровое"});
+    m().divisions.push_back(DivisionOf("Фортепиано", {{2, "101"}}));
+    m().divisions.push_back(DivisionOf("Хоровое", {{1, "102"}}));
     m().groups[2].division = "Хоровое";
     const CellsWord word = Fill("spisgrup");
     struct Case {
