@@ -1,5 +1,8 @@
 #include "common/fixtures.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <sys/wait.h>
 
 #include <array>
@@ -50,6 +53,17 @@ std::vector<std::string> TemporariesIn(const std::string& folder) {
         if (name.find(".~") != std::string::npos) names.push_back(name);
     }
     return names;
+}
+
+FileBytes FilesUnder(const std::string& folder) {
+    FileBytes files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string path = e.path().string();
+        if (!e.is_regular_file() || path.find("/.urokoset/") != std::string::npos) continue;
+        std::ifstream in(path, std::ios::binary);
+        files[path] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Test helpers: temporary folders and files written in Windows-1251 with CR LF.
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,3 +48,8 @@ ShellRun RunShell(const std::string& command);
 
 // The names of the files in a folder that are temporaries of an unfinished write.
 std::vector<std::string> TemporariesIn(const std::string& folder);
+
+// Every file under `folder` with its bytes, but the program's own folder
+// ".urokoset". Read past the program, which would take them for what it has seen.
+using FileBytes = std::map<std::string, std::string>;
+FileBytes FilesUnder(const std::string& folder);

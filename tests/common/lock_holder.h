@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "base/files.h"
+#include "common/fixtures.h"
 #include "shell/writer_lock.h"
 
 class LockHolderProcess {
@@ -49,19 +50,6 @@ private:
     pid_t pid_ = -1;
     bool taken_ = false;
 };
-
-// Every file under `folder` with its bytes, but the program's own folder. Read
-// past the program, which would take them for what it has seen.
-inline std::map<std::string, std::string> FilesUnder(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string path = e.path().string();
-        if (!e.is_regular_file() || path.find("/.urokoset/") != std::string::npos) continue;
-        std::ifstream in(path, std::ios::binary);
-        files[path] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return files;
-}
 
 // Writes bytes past the program: another program changing a file.
 inline void WriteBehindTheBack(const std::string& path, const std::string& bytes) {

@@ -31,15 +31,6 @@ namespace {
 
 const FixedClock kClock(DateTime{2026, 12, 9, 3, 10, 0});
 
-std::map<std::string, std::string> Snapshot(const std::string& dir) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(dir)) {
-        const std::string path = e.path().string();
-        if (e.is_regular_file() && path.find("/.urokoset/") == std::string::npos) files[path] = ReadFileBytes(path);
-    }
-    return files;
-}
-
 // What the operations change, as text: timetables, teachers' weeks and presence,
 // extracts, specialisation cells.
 std::string Digest(const College& m) {
@@ -167,7 +158,7 @@ void Step(Office& o) {
 
 RC_GTEST_PROP(Office, RandomChangesKeepFilesAndModelWholeAndUndoGivesBackEveryByte, ()) {
     Office office(DemoCollege().path());
-    const auto start = Snapshot(office.dir.path());
+    const auto start = FilesUnder(office.dir.path());
     const int steps = *rc::gen::inRange(1, 8);
     for (int k = 0; k < steps; ++k) {
         Step(office);
@@ -180,7 +171,7 @@ RC_GTEST_PROP(Office, RandomChangesKeepFilesAndModelWholeAndUndoGivesBackEveryBy
     while (UndoChanges(1).empty()) {
     }
     RC_ASSERT(UndoChanges(1) == "Нечего отменять");
-    RC_ASSERT(Snapshot(office.dir.path()) == start);
+    RC_ASSERT(FilesUnder(office.dir.path()) == start);
     StopJournal();
 }
 

@@ -23,16 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Files = std::map<std::string, std::string>;
-
-Files Snapshot(const std::string& dir) {
-    Files files;
-    for (const auto& e : fs::recursive_directory_iterator(dir)) {
-        const std::string path = e.path().string();
-        if (e.is_regular_file() && path.find("/.urokoset/") == std::string::npos) files[path] = ReadFileBytes(path);
-    }
-    return files;
-}
+using Files = FileBytes;
 
 const FixedClock kClock(DateTime{2026, 12, 9, 3, 10, 0});
 
@@ -81,14 +72,14 @@ struct Demo {
 
 TEST(History, UndoAndRedoOfEveryKindOfChangeAlsoAfterARestart) {
     Demo demo;
-    const Files start = Snapshot(demo.dir.path());
+    const Files start = FilesUnder(demo.dir.path());
     demo.Place();
-    const Files placed = Snapshot(demo.dir.path());
+    const Files placed = FilesUnder(demo.dir.path());
     demo.EditExtract();
-    const Files edited = Snapshot(demo.dir.path());
+    const Files edited = FilesUnder(demo.dir.path());
     const Teacher& teacher = demo.m().departments[1].teachers[1];
     ASSERT_TRUE(SetPresence(demo.m(), 1, 1, teacher.presence != 1));
-    const Files marked = Snapshot(demo.dir.path());
+    const Files marked = FilesUnder(demo.dir.path());
     demo.Restart();
 
     const std::vector<HistoryChange> history = ReadHistory();
@@ -102,9 +93,9 @@ TEST(History, UndoAndRedoOfEveryKindOfChangeAlsoAfterARestart) {
 
     // One step back, then two at once; each leaves the files exactly as they were.
     EXPECT_EQ(UndoAndReload(demo.m(), kClock, 1), "");
-    EXPECT_EQ(Snapshot(demo.dir.path()), edited);
+    EXPECT_EQ(FilesUnder(demo.dir.path()), edited);
     EXPECT_EQ(UndoAndReload(demo.m(), kClock, 2), "");
-    EXPECT_EQ(Snapshot(demo.dir.path()), start);
+    EXPECT_EQ(FilesUnder(demo.dir.path()), start);
     EXPECT_EQ(UndoAndReload(demo.m(), kClock, 1), "Нечего отменять");
     // The model in memory is the one the files hold.
     EXPECT_TRUE(CheckSemester(demo.m()).empty());
@@ -118,10 +109,10 @@ TEST(History, UndoAndRedoOfEveryKindOfChangeAlsoAfterARestart) {
 
     demo.Restart();
     EXPECT_EQ(RedoAndReload(demo.m(), kClock), "");
-    EXPECT_EQ(Snapshot(demo.dir.path()), placed);
+    EXPECT_EQ(FilesUnder(demo.dir.path()), placed);
     EXPECT_EQ(RedoAndReload(demo.m(), kClock), "");
     EXPECT_EQ(RedoAndReload(demo.m(), kClock), "");
-    EXPECT_EQ(Snapshot(demo.dir.path()), marked);
+    EXPECT_EQ(FilesUnder(demo.dir.path()), marked);
     EXPECT_EQ(RedoAndReload(demo.m(), kClock), "Нечего возвращать");
 
     // A new change after an undo: the undone one can no longer come back.
@@ -141,7 +132,7 @@ TEST(History, AMoveAndARepairOfCodesAreOneChangeEach) {
         for (int l = 1; l <= 14 && !day; ++l)
             if (before.at(d, l).group.empty() && !demo.m().timetables[1].at(d, l).group.empty()) day = d, lesson = l;
     ASSERT_NE(day, 0);
-    const Files placed = Snapshot(demo.dir.path());
+    const Files placed = FilesUnder(demo.dir.path());
     demo.session.sel.group = 1;
     int toDay = 0, toLesson = 0;
     for (int d = 1; d <= 6 && !toDay; ++d)
@@ -158,7 +149,7 @@ TEST(History, AMoveAndARepairOfCodesAreOneChangeEach) {
         << history[0].description;
     EXPECT_EQ(history[0].files.size(), 2u);  // the ".ras" and the ".zan", once each
     EXPECT_EQ(UndoAndReload(demo.m(), kClock, 1), "");
-    EXPECT_EQ(Snapshot(demo.dir.path()), placed);
+    EXPECT_EQ(FilesUnder(demo.dir.path()), placed);
 
     // A code "3" without its lesson, written on its own; the repair mends it as one change.
     Teacher& teacher = demo.m().departments[1].teachers[1];
@@ -168,12 +159,12 @@ TEST(History, AMoveAndARepairOfCodesAreOneChangeEach) {
     ASSERT_NE(free, 0);
     teacher.occupancy[6][free - 1] = '3';
     SaveOccupancy(demo.m(), 1, 1);
-    const Files wrong = Snapshot(demo.dir.path());
+    const Files wrong = FilesUnder(demo.dir.path());
     ASSERT_FALSE(RepairOccupancy(demo.m()).empty());
     history = ReadHistory();
     EXPECT_EQ(history[0].description, "Коды занятости исправлены по расписаниям");
     EXPECT_EQ(UndoAndReload(demo.m(), kClock, 1), "");
-    EXPECT_EQ(Snapshot(demo.dir.path()), wrong);
+    EXPECT_EQ(FilesUnder(demo.dir.path()), wrong);
 }
 
 TEST(History, AnUndoOverAFileChangedSinceIsRefusedAndWritesNothing) {
@@ -181,17 +172,17 @@ TEST(History, AnUndoOverAFileChangedSinceIsRefusedAndWritesNothing) {
     demo.Place();
     const std::string ras = ReadHistory()[0].files[0];
     WriteFileDirectly(ras, ReadFileBytes(ras) + "\r\n");  // another program touched it
-    const Files before = Snapshot(demo.dir.path());
+    const Files before = FilesUnder(demo.dir.path());
     const std::string refusal = UndoAndReload(demo.m(), kClock, 1);
     EXPECT_NE(refusal.find("Отменить нельзя"), std::string::npos);
     EXPECT_NE(refusal.find(ras), std::string::npos);
-    EXPECT_EQ(Snapshot(demo.dir.path()), before);
+    EXPECT_EQ(FilesUnder(demo.dir.path()), before);
     EXPECT_EQ(ReadHistory()[0].number, 1);  // still there to undo
 }
 
 TEST(History, AnAutomaticCompositionRunIsOneChange) {
     Demo demo;
-    const Files start = Snapshot(demo.dir.path());
+    const Files start = FilesUnder(demo.dir.path());
     demo.session.sel.group = 1;
     const std::vector<PlacedLesson> placed = ComposeWholeGroupLines(demo.m(), demo.session);
     ASSERT_GT(placed.size(), 1u);
@@ -202,7 +193,7 @@ TEST(History, AnAutomaticCompositionRunIsOneChange) {
                                                    std::to_string(n) + " урок"))
         << history[0].description;
     EXPECT_EQ(UndoAndReload(demo.m(), kClock, 1), "");
-    EXPECT_EQ(Snapshot(demo.dir.path()), start);
+    EXPECT_EQ(FilesUnder(demo.dir.path()), start);
     EXPECT_EQ(RedoAndReload(demo.m(), kClock), "");
     EXPECT_EQ(ReadHistory()[0].number, 1);
     EXPECT_TRUE(CheckSemester(demo.m()).empty());

@@ -23,17 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Files = std::map<std::string, std::string>;
-
-// Every file under the college's folder but the program's own journal folder.
-Files Snapshot(const std::string& dir) {
-    Files files;
-    for (const auto& e : fs::recursive_directory_iterator(dir)) {
-        const std::string path = e.path().string();
-        if (e.is_regular_file() && path.find("/.urokoset/") == std::string::npos) files[path] = ReadFileBytes(path);
-    }
-    return files;
-}
+using Files = FileBytes;
 
 std::vector<std::string> Differing(const Files& a, const Files& b) {
     std::vector<std::string> paths;
@@ -193,9 +183,9 @@ TEST_F(CommitCrash, EveryStepOfEveryMultiFileChangeEndsAllOldOrAllNew) {
         // The whole change once: its old and new files and its number of steps.
         TempFolder whole;
         auto started = Start(Copy(whole));
-        const Files before = Snapshot(whole.path());
+        const Files before = FilesUnder(whole.path());
         const int steps = RunStopped(*started, c.change, 0);
-        const Files after = Snapshot(whole.path());
+        const Files after = FilesUnder(whole.path());
         const std::vector<std::string> changed = Differing(before, after);
         ASSERT_GE(changed.size(), c.files);
         ASSERT_GE(steps, static_cast<int>(changed.size()) + 2);
@@ -205,7 +195,7 @@ TEST_F(CommitCrash, EveryStepOfEveryMultiFileChangeEndsAllOldOrAllNew) {
             auto s = Start(Copy(dir));
             ASSERT_EQ(RunStopped(*s, c.change, stop), stop);
             auto next = Start(dir.path());
-            const Files now = Snapshot(dir.path());
+            const Files now = FilesUnder(dir.path());
             // Paths differ by folder only: compare relative to each copy.
             Files nowRel, beforeRel, afterRel;
             for (const auto& [p, b] : now) nowRel[p.substr(dir.path().size())] = b;
@@ -222,7 +212,7 @@ TEST_F(CommitCrash, EveryStepOfEveryMultiFileChangeEndsAllOldOrAllNew) {
             ASSERT_EQ(ReadHistory().size(), 1u);
             EXPECT_EQ(UndoChanges(1), "");
             Files undone;
-            for (const auto& [p, b] : Snapshot(dir.path())) undone[p.substr(dir.path().size())] = b;
+            for (const auto& [p, b] : FilesUnder(dir.path())) undone[p.substr(dir.path().size())] = b;
             EXPECT_TRUE(Differing(undone, beforeRel).empty());
         }
     }
@@ -231,7 +221,7 @@ TEST_F(CommitCrash, EveryStepOfEveryMultiFileChangeEndsAllOldOrAllNew) {
 TEST_F(CommitCrash, ALostNewFileRollsEveryFileBack) {
     TempFolder dir;
     auto s = Start(Copy(dir));
-    const Files before = Snapshot(dir.path());
+    const Files before = FilesUnder(dir.path());
     ASSERT_EQ(RunStopped(*s, PlaceWithOccupancy, 1), 1);
     // One of the change's temporaries is gone (a disk check took it): the change cannot be completed.
     std::vector<std::string> temps;
@@ -241,7 +231,7 @@ TEST_F(CommitCrash, ALostNewFileRollsEveryFileBack) {
     ASSERT_EQ(temps.size(), 2u);
     fs::remove(temps[0]);
     auto next = Start(dir.path());
-    EXPECT_TRUE(Differing(Snapshot(dir.path()), before).empty());
+    EXPECT_TRUE(Differing(FilesUnder(dir.path()), before).empty());
     ASSERT_EQ(next->recovered.size(), 1u);
     EXPECT_NE(next->recovered[0].find("Незавершённое изменение восстановлено"), std::string::npos);
     EXPECT_NE(next->recovered[0].find("отменено"), std::string::npos);
@@ -263,14 +253,14 @@ TEST_F(CommitCrash, ADamagedJournalIsRefusedWithItsPathAndChangesNothing) {
         else
             bytes[bytes.size() / 2] ^= 0x55;
         WriteFileDirectly(journal, bytes);
-        const Files before = Snapshot(dir.path());
+        const Files before = FilesUnder(dir.path());
         try {
             Start(dir.path());
             ADD_FAILURE() << damage << ": started";
         } catch (const FileError& e) {
             EXPECT_EQ(e.path(), journal) << damage;
         }
-        EXPECT_TRUE(Differing(Snapshot(dir.path()), before).empty()) << damage;
+        EXPECT_TRUE(Differing(FilesUnder(dir.path()), before).empty()) << damage;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "platform/docx.h"
 #include "store/orders.h"
+#include "ui/opened_documents.h"
 #include "ui/clicks.h"
 #include "ui/demo_window.h"
 #include "views/ui/week_screen.h"
@@ -15,18 +16,6 @@
 #include "workload/ui/orders_screen.h"
 
 namespace {
-
-// Records what would be opened while it lives.
-struct OpenedDocuments {
-    std::vector<std::string> paths;
-    OpenedDocuments() {
-        SetDocumentOpener([this](const std::string& path) {
-            paths.push_back(path);
-            return true;
-        });
-    }
-    ~OpenedDocuments() { SetDocumentOpener(nullptr); }
-};
 
 TEST(OrdersScreen, ListsTitleHoursAndOrders) {
     DemoWindow demo({.separator = ','});

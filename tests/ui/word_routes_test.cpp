@@ -12,6 +12,7 @@
 #include "college/current.h"
 #include "platform/docx.h"
 #include "printing/ui/print_screens.h"
+#include "ui/opened_documents.h"
 #include "ui/clicks.h"
 #include "ui/demo_window.h"
 #include "views/department_view.h"
@@ -52,17 +53,6 @@ std::string TemplateOf(const std::string& path) {
         }
     return "";
 }
-
-struct OpenedDocuments {
-    std::vector<std::string> paths;
-    OpenedDocuments() {
-        SetDocumentOpener([this](const std::string& path) {
-            paths.push_back(path);
-            return true;
-        });
-    }
-    ~OpenedDocuments() { SetDocumentOpener(nullptr); }
-};
 
 QPushButton* ButtonOf(QWidget* screen, const QString& text) {
     for (QPushButton* b : screen->findChildren<QPushButton*>())
