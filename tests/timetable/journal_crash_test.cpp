@@ -10,6 +10,7 @@
 
 #include "base/journal.h"
 #include "common/fixtures.h"
+#include "common/lock_holder.h"
 #include "demo/demo.h"
 #include "extracts/extract_edit.h"
 #include "platform/dialogs.h"
@@ -236,6 +237,43 @@ TEST_F(CommitCrash, ALostNewFileRollsEveryFileBack) {
     EXPECT_NE(next->recovered[0].find("Незавершённое изменение восстановлено"), std::string::npos);
     EXPECT_NE(next->recovered[0].find("отменено"), std::string::npos);
     EXPECT_TRUE(ReadHistory().empty());
+}
+
+// A cut change is mended by the writer, or by a program alone with the college; a
+// program that only looks while another one writes leaves it alone.
+TEST_F(CommitCrash, ACutChangeIsLeftToTheWriterWhileAnotherProgramWrites) {
+    TempFolder dir;
+    auto s = Start(Copy(dir));
+    const Files before = FilesUnder(dir.path());
+    ASSERT_EQ(RunStopped(*s, PlaceWithOccupancy, 1), 1);  // the journal written, nothing renamed
+    auto journals = [&] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(ProgramFolder(s->model->config))) n += e.path().extension() == ".jrn";
+        return n;
+    };
+    ASSERT_EQ(journals(), 1);
+    // The data files that differ from before the change (its temporaries left aside).
+    auto changed = [&] {
+        std::vector<std::string> paths;
+        for (const std::string& p : Differing(FilesUnder(dir.path()), before))
+            if (p.find(".~") == std::string::npos) paths.push_back(p);
+        return paths;
+    };
+    const std::string cli = std::string(URK_CLI_PATH) + " --dir '" + dir.path() + "' ";
+    {
+        LockHolderProcess holder(s->model->config);
+        ASSERT_TRUE(holder.taken());
+        const ShellRun looked = RunShell(cli + "summary 2>&1");
+        EXPECT_EQ(looked.code, 0) << looked.out;
+        EXPECT_EQ(looked.out.find("Незавершённое изменение"), std::string::npos) << looked.out;
+        EXPECT_TRUE(changed().empty());
+        EXPECT_EQ(journals(), 1);
+    }
+    const ShellRun alone = RunShell(cli + "summary 2>&1");
+    EXPECT_EQ(alone.code, 0) << alone.out;
+    EXPECT_NE(alone.out.find("Незавершённое изменение восстановлено"), std::string::npos) << alone.out;
+    EXPECT_EQ(journals(), 0);
+    EXPECT_EQ(changed().size(), 2u);  // completed: the lesson is placed, its ".ras" and ".zan"
 }
 
 TEST_F(CommitCrash, ADamagedJournalIsRefusedWithItsPathAndChangesNothing) {
