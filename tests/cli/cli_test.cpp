@@ -231,21 +231,22 @@ TEST(Companion, ADepartmentListThatWouldLoseTeachersStopsTheStart) {
     EXPECT_EQ(r.out, "urokoset-cli: Файл пуст\n" + folder + list[5] + ".kaf\n(файл указан в строке 6 файла " + folder +
                          "kafedry.set)\n");
 
-    // So is a specialisation's file, with its line of "spec.set".
+    // So is a specialisation block's file, with its line of the blocks' list.
     DemoFolder other;
-    const std::string specs = other.dir.path() + "/urk/sem1/specializ/";
-    const std::vector<std::string> keys = ReadLines(specs + "spec.set");
+    const std::string blocks = other.dir.path() + "/urk/sem1/specializ/";
+    const std::string blockList = blocks + "spec.set";
+    const std::vector<std::string> keys = ReadLines(blockList);
     ASSERT_GE(keys.size(), 3u);
-    const std::string spec = ReadFileBytes(specs + keys[2] + ".spe");
-    WriteLines(specs + keys[2] + ".spe", {});
+    const std::string savedBlock = ReadFileBytes(blocks + keys[2] + ".spe");
+    WriteLines(blocks + keys[2] + ".spe", {});
     const CliRun spe = Cli(other.Dir() + "summary");
     EXPECT_EQ(spe.code, 1);
-    EXPECT_NE(spe.out.find(specs + keys[2] + ".spe\n(файл указан в строке 3 файла " + specs + "spec.set)\n"),
+    EXPECT_NE(spe.out.find(blocks + keys[2] + ".spe\n(файл указан в строке 3 файла " + blockList + ")\n"),
               std::string::npos)
         << spe.out;
 
     // And a group's extract, with its line of "gruppy.set".
-    WriteFileAtomically(specs + keys[2] + ".spe", spec);
+    WriteFileAtomically(blocks + keys[2] + ".spe", savedBlock);
     const std::string groups = other.dir.path() + "/urk/sem1/gruppy/gruppy.set";
     const std::string first = ReadLines(groups)[2];
     const std::string vyp = other.dir.path() + "/urk/sem1/vypiski/" + first + ".vyp";
