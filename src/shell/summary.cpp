@@ -29,3 +29,12 @@ std::vector<std::string> SummaryLines(const College& model, const Session& sessi
     lines.push_back("caption: " + CaptionFor(model, session, ScreenId::kMainMenu, PresentMoment(model, session, clock)));
     return lines;
 }
+
+std::string AboutText(const AppConfig& config, const std::string& version, const std::string& folder) {
+    return "Урокосет " + version + "\n"
+           "Расписание колледжа: кафедры, аудитории, группы, выписки и расписание.\n\n"
+           "Лицензия: все права защищены; программа используется учебной частью колледжа "
+           "на условиях, согласованных с её авторами.\n\n"
+           "Папка семестра: " + folder + "\n" +
+           (config.catalogCaption.empty() ? "" : "Семестр: " + config.catalogCaption + "\n");
+}

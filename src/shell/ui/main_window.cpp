@@ -255,12 +255,7 @@ void MainWindow::About() {
     const AppConfig& config = app_.college.config;
     std::string folder = config.workFolder;
     if (folder.empty() || folder == ".") folder = QDir::currentPath().toStdString();
-    app_.dialogs.Message("Урокосет " URK_VERSION "\n"
-                         "Расписание колледжа: кафедры, аудитории, группы, выписки и расписание.\n\n"
-                         "Лицензия: все права защищены; программа используется учебной частью колледжа "
-                         "на условиях, согласованных с её авторами.\n\n"
-                         "Папка семестра: " + folder + "\n" +
-                         (config.catalogCaption.empty() ? "" : "Семестр: " + config.catalogCaption + "\n"));
+    app_.dialogs.Message(AboutText(config, URK_VERSION, folder));
 }
 
 void MainWindow::RememberPlace() {
